@@ -1,0 +1,20 @@
+# Thin entry points; the work is done by the scripts under scripts/.
+.PHONY: setup build test play bench lint
+
+setup:
+	scripts/setup
+
+build:
+	scripts/build
+
+test: setup
+	scripts/test
+
+play:
+	scripts/play
+
+bench: build
+	scripts/bench
+
+lint:
+	scripts/lint

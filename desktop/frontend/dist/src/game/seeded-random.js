@@ -1,0 +1,29 @@
+// Deterministic draws for the stored-item repair: the same item id gives the same repair on
+// every server and every run.
+
+/** 32-bit FNV-1a over the UTF-16 code units of `texto`. */
+export function fnv1a32(texto) {
+  let h = 2166136261;
+  for (let i = 0; i < texto.length; i++) {
+    h ^= texto.charCodeAt(i);
+    h = Math.imul(h, 16777619) >>> 0;
+  }
+  return h;
+}
+
+/**
+ * Random source seeded by an item id: a 32-bit xorshift (13, 17, 5) whose draws are
+ * (state mod 10000) / 10000, a uniform number in [0, 1).
+ * @param {string} [id] a missing id seeds like the empty text
+ * @returns {() => number}
+ */
+export function sementeDoId(id) {
+  let estado = fnv1a32(typeof id === 'string' ? id : '');
+  return () => {
+    estado ^= estado << 13;
+    estado ^= estado >>> 17;
+    estado ^= estado << 5;
+    estado >>>= 0;
+    return (estado % 10000) / 10000;
+  };
+}

@@ -1,0 +1,54 @@
+// A private X display for tests that open real windows, and screenshots of it.
+import { spawn, execFile } from 'node:child_process';
+import { promisify } from 'node:util';
+
+const run = promisify(execFile);
+
+/** Starts Xvfb on a free display number; resolves to `{ display, close() }`. */
+export function startXvfb({ largura = 1280, altura = 800 } = {}) {
+  return new Promise((resolve, reject) => {
+    // -displayfd makes Xvfb pick a free display and write its number to fd 3.
+    const xvfb = spawn(
+      'Xvfb',
+      ['-displayfd', '3', '-screen', '0', `${largura}x${altura}x24`, '-nolisten', 'tcp'],
+      { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] },
+    );
+    let saida = '';
+    let erros = '';
+    xvfb.stderr.on('data', (d) => (erros += d));
+    xvfb.on('error', reject);
+    xvfb.on('exit', (code) => reject(new Error(`Xvfb saiu (${code}): ${erros.trim()}`)));
+    xvfb.stdio[3].on('data', (d) => {
+      saida += d;
+      if (!saida.includes('\n')) return;
+      resolve({
+        display: `:${saida.trim()}`,
+        close: () =>
+          new Promise((ok) => {
+            xvfb.removeAllListeners('exit');
+            xvfb.once('exit', ok);
+            xvfb.kill();
+          }),
+      });
+    });
+  });
+}
+
+/** Polls until a top-level window with this exact title exists on the display. */
+export async function waitForWindow(display, titulo, timeoutMs = 15_000) {
+  const limite = Date.now() + timeoutMs;
+  while (Date.now() < limite) {
+    const { stdout } = await run('xwininfo', ['-root', '-tree'], { env: { ...process.env, DISPLAY: display } });
+    if (stdout.includes(`"${titulo}"`)) return;
+    await new Promise((ok) => setTimeout(ok, 100));
+  }
+  throw new Error(`janela "${titulo}" não apareceu em ${timeoutMs} ms`);
+}
+
+/** Saves the whole screen as PNG and returns how many distinct colours it holds. */
+export async function screenshot(display, arquivo) {
+  // Absolute paths: ImageMagick's own tools, not whatever else is called `convert` on PATH.
+  await run('/usr/bin/import', ['-window', 'root', arquivo], { env: { ...process.env, DISPLAY: display } });
+  const { stdout } = await run('/usr/bin/convert', [arquivo, '-format', '%k', 'info:']);
+  return Number(stdout.trim());
+}

@@ -1,0 +1,30 @@
+import js from '@eslint/js';
+import globals from 'globals';
+
+export default [
+  { ignores: ['build/', 'node_modules/', 'data/'] },
+  js.configs.recommended,
+  {
+    languageOptions: { ecmaVersion: 2024, sourceType: 'module' },
+    rules: {
+      'no-unused-vars': ['error', { argsIgnorePattern: '^_' }],
+    },
+  },
+  // Pages: the front-end and the launcher screen run in the browser.
+  {
+    files: ['desktop/frontend/dist/**/*.js', 'launcher/ui/**/*.js'],
+    ignores: ['desktop/frontend/dist/src/game/**'],
+    languageOptions: { globals: globals.browser },
+  },
+  // Rules run in the page, the tests and the server alike: no page or Node globals.
+  {
+    files: ['desktop/frontend/dist/src/game/**/*.js'],
+    languageOptions: { globals: globals['shared-node-browser'] },
+  },
+  // Everything else runs in Node: server, tests, tools, benchmarks.
+  {
+    files: ['**/*.js'],
+    ignores: ['desktop/frontend/dist/**', 'launcher/ui/**'],
+    languageOptions: { globals: globals.node },
+  },
+];
