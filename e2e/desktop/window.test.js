@@ -20,8 +20,11 @@ test('desktop opens its window and draws something', async () => {
     env: { ...process.env, DISPLAY: x.display, NO_AT_BRIDGE: '1' },
     stdio: ['ignore', 'inherit', 'inherit'],
   });
+  const saiu = new Promise((_, falha) =>
+    programa.once('exit', (code, sinal) => falha(new Error(`desktop saiu antes da janela (${code ?? sinal})`))),
+  );
   try {
-    await waitForWindow(x.display, 'Vellumhold');
+    await Promise.race([waitForWindow(x.display, 'Vellumhold'), saiu]);
     await new Promise((ok) => setTimeout(ok, 500)); // let the first frame paint
     await mkdir(`${BUILD}test-output`, { recursive: true });
     const cores = await screenshot(x.display, `${BUILD}test-output/desktop.png`);

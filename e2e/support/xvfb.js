@@ -18,20 +18,39 @@ export function startXvfb({ largura = 1280, altura = 800 } = {}) {
     xvfb.stderr.on('data', (d) => (erros += d));
     xvfb.on('error', reject);
     xvfb.on('exit', (code) => reject(new Error(`Xvfb saiu (${code}): ${erros.trim()}`)));
-    xvfb.stdio[3].on('data', (d) => {
+    xvfb.stdio[3].on('data', async (d) => {
       saida += d;
       if (!saida.includes('\n')) return;
-      resolve({
-        display: `:${saida.trim()}`,
-        close: () =>
-          new Promise((ok) => {
-            xvfb.removeAllListeners('exit');
-            xvfb.once('exit', ok);
-            xvfb.kill();
-          }),
-      });
+      const display = `:${saida.trim()}`;
+      const close = () =>
+        new Promise((ok) => {
+          xvfb.removeAllListeners('exit');
+          xvfb.once('exit', ok);
+          xvfb.kill();
+        });
+      try {
+        await waitForClients(display);
+        resolve({ display, close });
+      } catch (e) {
+        await close();
+        reject(e);
+      }
     });
   });
+}
+
+// The display number can arrive before the socket takes clients; wait until one gets in.
+async function waitForClients(display, timeoutMs = 10_000) {
+  const limite = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      await run('xwininfo', ['-root'], { env: { ...process.env, DISPLAY: display } });
+      return;
+    } catch (e) {
+      if (Date.now() > limite) throw new Error(`Xvfb ${display} não aceita clientes: ${e.message}`, { cause: e });
+      await new Promise((ok) => setTimeout(ok, 100));
+    }
+  }
 }
 
 /** Polls until a top-level window with this exact title exists on the display. */
