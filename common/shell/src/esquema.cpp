@@ -1,0 +1,266 @@
+#include "esquema.hpp"
+
+#include <fcntl.h>
+#include <gio/gunixinputstream.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+
+#include "gobject.hpp"
+#include "vh/log.hpp"
+
+namespace vh::shell {
+
+struct Esquema::Estado {
+    http::Manipulador ativos;
+    GMainContext* principal = nullptr;
+    GThreadPool* trabalhadores = nullptr;
+
+    // Requests in flight, so that closing the window can tell them to stop.
+    std::mutex mutex;
+    std::list<std::stop_source> emCurso;
+};
+
+namespace {
+
+// The request body as WebKit hands it over, read on the worker thread.
+class CorpoWebKit final : public http::Corpo {
+public:
+    explicit CorpoWebKit(GInputStream* stream) : stream_(stream) {}
+    Resultado<std::size_t> le(std::span<char> destino) override {
+        GError* erro = nullptr;
+        const auto n = g_input_stream_read(stream_.get(), destino.data(), destino.size(), nullptr,
+                                           &erro);
+        if (n < 0) {
+            Erro e(std::string("corpo do pedido: ") + erro->message);
+            g_error_free(erro);
+            return std::unexpected(e);
+        }
+        return static_cast<std::size_t>(n);
+    }
+
+private:
+    GRef<GInputStream> stream_;
+};
+
+// What the main thread needs to answer WebKit once the handler has sent its status.
+struct Inicio {
+    GRef<WebKitURISchemeRequest> pedido;
+    int status = 0;
+    http::Cabecalhos cabecalhos;
+    int leitura = -1;  // read end of the body pipe, handed to WebKit; -1 when the pipe failed
+    gint64 tamanho = -1;
+};
+
+gboolean respondeNoPrincipal(gpointer dados) {
+    auto* inicio = static_cast<Inicio*>(dados);
+    if (inicio->leitura < 0) {
+        GError* erro = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, "sem pipe para a resposta");
+        webkit_uri_scheme_request_finish_error(inicio->pedido.get(), erro);
+        g_error_free(erro);
+        return G_SOURCE_REMOVE;
+    }
+    GRef<GInputStream> stream(g_unix_input_stream_new(inicio->leitura, TRUE));
+    inicio->leitura = -1;
+    GRef<WebKitURISchemeResponse> resposta(
+        webkit_uri_scheme_response_new(stream.get(), inicio->tamanho));
+    webkit_uri_scheme_response_set_status(resposta.get(), inicio->status, nullptr);
+    // Setting the header set replaces every header, the content type included, so it goes
+    // into the set as well.
+    auto* cabecalhos = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    for (const auto& [nome, valor] : inicio->cabecalhos.campos()) {
+        soup_message_headers_append(cabecalhos, nome.c_str(), valor.c_str());
+    }
+    if (auto tipo = std::string(inicio->cabecalhos.primeiro("Content-Type")); !tipo.empty()) {
+        webkit_uri_scheme_response_set_content_type(resposta.get(), tipo.c_str());
+    }
+    webkit_uri_scheme_response_set_http_headers(resposta.get(), cabecalhos);  // takes ownership
+    webkit_uri_scheme_request_finish_with_response(inicio->pedido.get(), resposta.get());
+    return G_SOURCE_REMOVE;
+}
+
+void soltaInicio(gpointer dados) {
+    std::unique_ptr<Inicio> inicio(static_cast<Inicio*>(dados));
+    if (inicio->leitura >= 0) close(inicio->leitura);
+}
+
+std::optional<gint64> comprimento(std::string_view texto) {
+    gint64 n = 0;
+    const auto [fim, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+    if (ec != std::errc{} || fim != texto.data() + texto.size() || n < 0) return std::nullopt;
+    return n;
+}
+
+// Writes the answer into a pipe whose read end WebKit consumes on the main thread.
+class RespostaWebKit final : public http::Resposta {
+public:
+    RespostaWebKit(GRef<WebKitURISchemeRequest> pedido, bool cabeca, GMainContext* principal,
+                   std::stop_source parada)
+        : pedido_(std::move(pedido)),
+          cabeca_(cabeca),
+          principal_(principal),
+          parada_(std::move(parada)) {}
+
+    ~RespostaWebKit() override {
+        escreveStatus(200);  // a handler that wrote nothing answers an empty 200
+        if (escrita_ >= 0) close(escrita_);
+    }
+
+    http::Cabecalhos& cabecalhos() override { return cabecalhos_; }
+
+    void escreveStatus(int status) override {
+        if (!pedido_) return;
+        auto inicio = std::make_unique<Inicio>();
+        inicio->pedido = std::move(pedido_);
+        inicio->status = status;
+        inicio->cabecalhos = cabecalhos_;
+        if (!cabeca_) {
+            inicio->tamanho = comprimento(cabecalhos_.primeiro("Content-Length")).value_or(-1);
+        } else {
+            inicio->tamanho = 0;  // a HEAD answer carries headers only
+        }
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) == 0) {
+            inicio->leitura = fds[0];
+            escrita_ = fds[1];
+            // Non-blocking, so a full pipe nobody reads any more cannot hold a worker forever.
+            fcntl(escrita_, F_SETFL, O_NONBLOCK);
+            if (cabeca_) {
+                close(escrita_);
+                escrita_ = -1;
+            }
+        } else {
+            loga(std::string("pipe da resposta: ") + g_strerror(errno));
+            parada_.request_stop();
+        }
+        g_main_context_invoke_full(principal_, G_PRIORITY_DEFAULT, respondeNoPrincipal,
+                                   inicio.release(), soltaInicio);
+    }
+
+    bool escreve(std::string_view dados) override {
+        escreveStatus(200);
+        if (cabeca_) return true;
+        while (!dados.empty()) {
+            if (escrita_ < 0) return false;
+            const auto n = ::write(escrita_, dados.data(), dados.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EAGAIN) {
+                if (parada_.stop_requested()) return false;
+                pollfd espera{escrita_, POLLOUT, 0};
+                poll(&espera, 1, 100);
+                continue;
+            }
+            if (n < 0) {
+                // EPIPE: the page closed the stream; whoever feeds us should stop too.
+                close(escrita_);
+                escrita_ = -1;
+                parada_.request_stop();
+                return false;
+            }
+            dados.remove_prefix(static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
+    // The pipe holds no buffer of ours: every write is already on its way.
+    void descarrega() override {}
+
+private:
+    GRef<WebKitURISchemeRequest> pedido_;
+    bool cabeca_;
+    GMainContext* principal_;
+    std::stop_source parada_;
+    http::Cabecalhos cabecalhos_;
+    int escrita_ = -1;
+};
+
+struct Trabalho {
+    GRef<WebKitURISchemeRequest> pedido;
+    http::Pedido dados;
+    std::list<std::stop_source>::iterator registro;
+};
+
+void atende(gpointer dados, gpointer estadoBruto) {
+    std::unique_ptr<Trabalho> trabalho(static_cast<Trabalho*>(dados));
+    auto& estado = *static_cast<Esquema::Estado*>(estadoBruto);
+    {
+        const bool cabeca = trabalho->dados.metodo == "HEAD";
+        RespostaWebKit resposta(std::move(trabalho->pedido), cabeca, estado.principal,
+                                *trabalho->registro);
+        estado.ativos(resposta, trabalho->dados);
+    }
+    std::lock_guard trava(estado.mutex);
+    estado.emCurso.erase(trabalho->registro);
+}
+
+http::Pedido lePedido(WebKitURISchemeRequest* pedido) {
+    http::Pedido dados;
+    dados.metodo = webkit_uri_scheme_request_get_http_method(pedido);
+    // Parsed with escapes kept, so the handler sees the path exactly as the page wrote it.
+    if (GUri* uri = g_uri_parse(webkit_uri_scheme_request_get_uri(pedido), G_URI_FLAGS_ENCODED,
+                                nullptr)) {
+        dados.caminho = g_uri_get_path(uri);
+        if (const char* consulta = g_uri_get_query(uri)) dados.consulta = consulta;
+        g_uri_unref(uri);
+    }
+    if (dados.caminho.empty()) dados.caminho = "/";
+    if (auto* cabecalhos = webkit_uri_scheme_request_get_http_headers(pedido)) {
+        SoupMessageHeadersIter it;
+        soup_message_headers_iter_init(&it, cabecalhos);
+        const char* nome = nullptr;
+        const char* valor = nullptr;
+        while (soup_message_headers_iter_next(&it, &nome, &valor)) {
+            dados.cabecalhos.adiciona(nome, valor);
+        }
+    }
+    if (GInputStream* corpo = webkit_uri_scheme_request_get_http_body(pedido)) {
+        dados.corpo = std::make_unique<CorpoWebKit>(corpo);
+    }
+    return dados;
+}
+
+void aoPedir(WebKitURISchemeRequest* pedido, gpointer estadoBruto) {
+    auto& estado = *static_cast<Esquema::Estado*>(estadoBruto);
+    auto trabalho = std::make_unique<Trabalho>();
+    trabalho->pedido = novaRef(pedido);
+    trabalho->dados = lePedido(pedido);
+    {
+        std::lock_guard trava(estado.mutex);
+        trabalho->registro = estado.emCurso.emplace(estado.emCurso.end());
+    }
+    trabalho->dados.parada = trabalho->registro->get_token();
+    g_thread_pool_push(estado.trabalhadores, trabalho.release(), nullptr);
+}
+
+}  // namespace
+
+Esquema::Esquema(http::Manipulador ativos) : estado_(std::make_unique<Estado>()) {
+    // A page that goes away closes its pipe; the write must fail with EPIPE, not kill us.
+    std::signal(SIGPIPE, SIG_IGN);
+    estado_->ativos = std::move(ativos);
+    estado_->principal = g_main_context_default();
+    // No thread limit: an event stream holds its worker for as long as it lasts, and a fixed
+    // pool could be filled by streams while a short request waits behind them.
+    estado_->trabalhadores = g_thread_pool_new(atende, estado_.get(), -1, FALSE, nullptr);
+}
+
+Esquema::~Esquema() {
+    {
+        std::lock_guard trava(estado_->mutex);
+        for (auto& parada : estado_->emCurso) parada.request_stop();
+    }
+    g_thread_pool_free(estado_->trabalhadores, FALSE, TRUE);
+}
+
+void Esquema::registra(WebKitWebContext* contexto, const char* nome) {
+    webkit_web_context_register_uri_scheme(contexto, nome, aoPedir, estado_.get(), nullptr);
+}
+
+}  // namespace vh::shell
