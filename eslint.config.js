@@ -12,7 +12,7 @@ export default [
   },
   // Pages: the front-end and the launcher screen run in the browser.
   {
-    files: ['desktop/frontend/dist/**/*.js', 'launcher/ui/**/*.js'],
+    files: ['desktop/frontend/dist/**/*.js', 'launcher/ui/**/*.js', 'e2e/**/fixtures/**/*.js'],
     ignores: ['desktop/frontend/dist/src/game/**'],
     languageOptions: { globals: globals.browser },
   },
@@ -24,7 +24,7 @@ export default [
   // Everything else runs in Node: server, tests, tools, benchmarks.
   {
     files: ['**/*.js'],
-    ignores: ['desktop/frontend/dist/**', 'launcher/ui/**'],
+    ignores: ['desktop/frontend/dist/**', 'launcher/ui/**', 'e2e/**/fixtures/**'],
     languageOptions: { globals: globals.node },
   },
 ];

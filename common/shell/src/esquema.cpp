@@ -32,12 +32,12 @@ namespace {
 
 // The request body as WebKit hands it over, read on the worker thread.
 class CorpoWebKit final : public http::Corpo {
-public:
+  public:
     explicit CorpoWebKit(GInputStream* stream) : stream_(stream) {}
     Resultado<std::size_t> le(std::span<char> destino) override {
         GError* erro = nullptr;
-        const auto n = g_input_stream_read(stream_.get(), destino.data(), destino.size(), nullptr,
-                                           &erro);
+        const auto n =
+            g_input_stream_read(stream_.get(), destino.data(), destino.size(), nullptr, &erro);
         if (n < 0) {
             Erro e(std::string("corpo do pedido: ") + erro->message);
             g_error_free(erro);
@@ -46,7 +46,7 @@ public:
         return static_cast<std::size_t>(n);
     }
 
-private:
+  private:
     GRef<GInputStream> stream_;
 };
 
@@ -62,7 +62,8 @@ struct Inicio {
 gboolean respondeNoPrincipal(gpointer dados) {
     auto* inicio = static_cast<Inicio*>(dados);
     if (inicio->leitura < 0) {
-        GError* erro = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, "sem pipe para a resposta");
+        GError* erro =
+            g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, "sem pipe para a resposta");
         webkit_uri_scheme_request_finish_error(inicio->pedido.get(), erro);
         g_error_free(erro);
         return G_SOURCE_REMOVE;
@@ -100,7 +101,7 @@ std::optional<gint64> comprimento(std::string_view texto) {
 
 // Writes the answer into a pipe whose read end WebKit consumes on the main thread.
 class RespostaWebKit final : public http::Resposta {
-public:
+  public:
     RespostaWebKit(GRef<WebKitURISchemeRequest> pedido, bool cabeca, GMainContext* principal,
                    std::stop_source parada)
         : pedido_(std::move(pedido)),
@@ -172,7 +173,7 @@ public:
     // The pipe holds no buffer of ours: every write is already on its way.
     void descarrega() override {}
 
-private:
+  private:
     GRef<WebKitURISchemeRequest> pedido_;
     bool cabeca_;
     GMainContext* principal_;
@@ -204,8 +205,8 @@ http::Pedido lePedido(WebKitURISchemeRequest* pedido) {
     http::Pedido dados;
     dados.metodo = webkit_uri_scheme_request_get_http_method(pedido);
     // Parsed with escapes kept, so the handler sees the path exactly as the page wrote it.
-    if (GUri* uri = g_uri_parse(webkit_uri_scheme_request_get_uri(pedido), G_URI_FLAGS_ENCODED,
-                                nullptr)) {
+    if (GUri* uri =
+            g_uri_parse(webkit_uri_scheme_request_get_uri(pedido), G_URI_FLAGS_ENCODED, nullptr)) {
         dados.caminho = g_uri_get_path(uri);
         if (const char* consulta = g_uri_get_query(uri)) dados.consulta = consulta;
         g_uri_unref(uri);
@@ -254,7 +255,8 @@ Esquema::Esquema(http::Manipulador ativos) : estado_(std::make_unique<Estado>())
 Esquema::~Esquema() {
     {
         std::lock_guard trava(estado_->mutex);
-        for (auto& parada : estado_->emCurso) parada.request_stop();
+        for (auto& parada : estado_->emCurso)
+            parada.request_stop();
     }
     g_thread_pool_free(estado_->trabalhadores, FALSE, TRUE);
 }

@@ -12,7 +12,7 @@ namespace vh::shell {
 // thread, and its answer streams back through a pipe, so event streams reach the page chunk by
 // chunk. Must outlive every web view of the context it is registered on.
 class Esquema {
-public:
+  public:
     explicit Esquema(http::Manipulador ativos);
     ~Esquema();  // stops what is in flight and waits for it
     Esquema(const Esquema&) = delete;
@@ -22,7 +22,7 @@ public:
 
     struct Estado;
 
-private:
+  private:
     std::unique_ptr<Estado> estado_;
 };
 

@@ -8,7 +8,7 @@
 namespace vh::shell {
 
 class Janela {
-public:
+  public:
     explicit Janela(Opcoes opcoes)
         : opcoes_(std::move(opcoes)), esquema_(opcoes_.ativos), contexto_(*this) {}
 
@@ -52,7 +52,7 @@ public:
                                             nullptr, nullptr);
     }
 
-private:
+  private:
     static void aoCarregar(WebKitWebView*, WebKitLoadEvent evento, gpointer dados) {
         auto* self = static_cast<Janela*>(dados);
         if (evento == WEBKIT_LOAD_FINISHED && self->opcoes_.aoDocumentoPronto) {
@@ -67,7 +67,9 @@ private:
     WebKitWebView* visao_ = nullptr;
 };
 
-void Contexto::executaScript(const std::string& script) { janela_.executaScript(script); }
+void Contexto::executaScript(const std::string& script) {
+    janela_.executaScript(script);
+}
 
 Resultado<void> executa(Opcoes opcoes) {
     if (!gtk_init_check(nullptr, nullptr)) {

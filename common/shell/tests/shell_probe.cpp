@@ -103,8 +103,9 @@ int main() {
                 if (!r.escreve("data: " + std::to_string(i) + "\n\n")) return;
                 r.descarrega();
                 std::unique_lock trava(confirmacoes.mutex);
-                if (i < 3 && !confirmacoes.cv.wait_for(trava, std::chrono::seconds(10),
-                                                       [&] { return confirmacoes.recebidos >= i; })) {
+                if (i < 3 && !confirmacoes.cv.wait_for(trava, std::chrono::seconds(10), [&] {
+                        return confirmacoes.recebidos >= i;
+                    })) {
                     return;
                 }
             }
@@ -118,8 +119,12 @@ int main() {
         } else if (p.caminho == "/relatorio") {
             std::printf("%s\n", leCorpo(p).c_str());
             std::fflush(stdout);
-            g_idle_add([](gpointer) -> gboolean { gtk_main_quit(); return G_SOURCE_REMOVE; },
-                       nullptr);
+            g_idle_add(
+                [](gpointer) -> gboolean {
+                    gtk_main_quit();
+                    return G_SOURCE_REMOVE;
+                },
+                nullptr);
         } else {
             r.escreveStatus(404);
         }

@@ -20,11 +20,11 @@ class Janela;
 // Run-time calls into the open window, valid from the start-up callback until the window closes.
 // Only the GTK main thread may call them.
 class Contexto {
-public:
+  public:
     // Runs one script in the page; its result and errors are ignored.
     void executaScript(const std::string& script);
 
-private:
+  private:
     friend class Janela;
     explicit Contexto(Janela& janela) : janela_(janela) {}
     Janela& janela_;

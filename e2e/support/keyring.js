@@ -1,0 +1,78 @@
+// A private D-Bus session with an unlocked gnome-keyring, so programs under test use a real
+// Secret Service without ever touching the user's own keyring.
+import { spawn, execFile } from 'node:child_process';
+import { mkdtemp, mkdir, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { promisify } from 'node:util';
+
+const run = promisify(execFile);
+
+/** Resolves to `{ env, close() }`; `env` holds the bus address and private home folders. */
+export async function startKeyring() {
+  const casa = await mkdtemp(path.join(tmpdir(), 'vh-keyring-'));
+  const env = {
+    ...process.env,
+    HOME: casa,
+    XDG_DATA_HOME: path.join(casa, 'data'),
+    XDG_CONFIG_HOME: path.join(casa, 'config'),
+    XDG_RUNTIME_DIR: path.join(casa, 'run'),
+  };
+  await Promise.all(['data', 'config', 'run'].map((d) => mkdir(path.join(casa, d), { mode: 0o700 })));
+
+  const barramento = spawn('dbus-daemon', ['--session', '--nofork', '--print-address=1'], {
+    env,
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  const endereco = await new Promise((ok, falha) => {
+    let saida = '';
+    barramento.stdout.on('data', (d) => {
+      saida += d;
+      if (saida.includes('\n')) ok(saida.trim());
+    });
+    barramento.once('exit', (code) => falha(new Error(`dbus-daemon saiu (${code})`)));
+  });
+  env.DBUS_SESSION_BUS_ADDRESS = endereco;
+
+  const chaveiro = spawn(
+    'gnome-keyring-daemon',
+    ['--foreground', '--unlock', '--components=secrets'],
+    { env, stdio: ['pipe', 'ignore', 'ignore'] },
+  );
+  chaveiro.stdin.end('senha-de-teste');
+  // Ready once the login collection answers.
+  const limite = Date.now() + 10_000;
+  for (;;) {
+    try {
+      await run('secret-tool', ['search', '--all', 'xdg:schema', 'nada'], { env });
+      break;
+    } catch (e) {
+      if (Date.now() > limite) throw new Error('gnome-keyring não respondeu', { cause: e });
+      await new Promise((ok) => setTimeout(ok, 100));
+    }
+  }
+
+  return {
+    env,
+    async close() {
+      for (const p of [chaveiro, barramento]) {
+        if (p.exitCode === null) {
+          const saiu = new Promise((ok) => p.once('exit', ok));
+          p.kill();
+          await saiu;
+        }
+      }
+      await rm(casa, { recursive: true, force: true });
+    },
+  };
+}
+
+/** The secret stored under these attributes, or '' when there is none. */
+export async function lookupSecret(env, atributos) {
+  try {
+    const { stdout } = await run('secret-tool', ['lookup', ...Object.entries(atributos).flat()], { env });
+    return stdout;
+  } catch {
+    return '';
+  }
+}
