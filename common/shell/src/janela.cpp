@@ -1,11 +1,39 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <sstream>
+#include <vector>
+
 #include "esquema.hpp"
 #include "gobject.hpp"
 #include "vh/shell.hpp"
 
 namespace vh::shell {
+
+namespace {
+
+// "CmdOrCtrl+r" → "<Control>r": there is no Command key here.
+std::string atalhoGtk(const std::string& atalho) {
+    std::vector<std::string> nomes;
+    std::istringstream partes(atalho);
+    for (std::string parte; std::getline(partes, parte, '+');)
+        nomes.push_back(parte);
+    std::string gtk;
+    for (std::size_t i = 0; i + 1 < nomes.size(); ++i) {
+        const auto& m = nomes[i];
+        if (m == "CmdOrCtrl" || m == "Ctrl" || m == "Control") {
+            gtk += "<Control>";
+        } else if (m == "Shift") {
+            gtk += "<Shift>";
+        } else if (m == "Alt") {
+            gtk += "<Alt>";
+        }
+    }
+    if (!nomes.empty()) gtk += nomes.back();
+    return gtk;
+}
+
+}  // namespace
 
 class Janela {
   public:
@@ -23,11 +51,11 @@ class Janela {
         minimo.min_width = opcoes_.larguraMinima;
         minimo.min_height = opcoes_.alturaMinima;
         gtk_window_set_geometry_hints(GTK_WINDOW(janela_), nullptr, &minimo, GDK_HINT_MIN_SIZE);
-        g_signal_connect(janela_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+        g_signal_connect(janela_, "destroy", G_CALLBACK(aoDestruir), this);
 
         auto* caixa = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
         gtk_container_add(GTK_CONTAINER(janela_), caixa);
-        gtk_box_pack_start(GTK_BOX(caixa), gtk_menu_bar_new(), FALSE, FALSE, 0);
+        gtk_box_pack_start(GTK_BOX(caixa), constroiMenu(), FALSE, FALSE, 0);
 
         visao_ = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(web.get()));
         const GdkRGBA fundo{opcoes_.fundo.r / 255.0, opcoes_.fundo.g / 255.0,
@@ -41,8 +69,7 @@ class Janela {
         if (opcoes_.aoIniciar) opcoes_.aoIniciar(contexto_);
         webkit_web_view_load_uri(visao_, (std::string(kOrigem) + "/").c_str());
         gtk_main();
-        visao_ = nullptr;
-        janela_ = nullptr;
+        if (janela_) gtk_widget_destroy(janela_);
         return {};
     }
 
@@ -52,7 +79,124 @@ class Janela {
                                             nullptr, nullptr);
     }
 
+    void recarrega() {
+        if (visao_) webkit_web_view_reload(visao_);
+    }
+
+    // Destroying the window ends the main loop and closes the page's open streams.
+    void sai() {
+        if (janela_) gtk_widget_destroy(janela_);
+    }
+
+    void entraTelaCheia() {
+        if (janela_) gtk_window_fullscreen(GTK_WINDOW(janela_));
+    }
+
+    void saiTelaCheia() {
+        if (janela_) gtk_window_unfullscreen(GTK_WINDOW(janela_));
+    }
+
+    void defineTamanho(int largura, int altura) {
+        opcoes_.largura = largura;
+        opcoes_.altura = altura;
+        if (janela_) gtk_window_resize(GTK_WINDOW(janela_), largura, altura);
+    }
+
+    // Centres the size last asked for: a resize may not have reached the window yet.
+    void centraliza() {
+        if (!janela_) return;
+        auto* tela = gtk_widget_get_display(janela_);
+        auto* gdkJanela = gtk_widget_get_window(janela_);
+        auto* monitor = gdkJanela ? gdk_display_get_monitor_at_window(tela, gdkJanela)
+                                  : gdk_display_get_primary_monitor(tela);
+        if (!monitor) monitor = gdk_display_get_monitor(tela, 0);
+        if (!monitor) return;
+        GdkRectangle area{};
+        gdk_monitor_get_workarea(monitor, &area);
+        gtk_window_move(GTK_WINDOW(janela_), area.x + (area.width - opcoes_.largura) / 2,
+                        area.y + (area.height - opcoes_.altura) / 2);
+    }
+
+    void atualizaMenu() {
+        atualizando_ = true;  // setting a check mark activates the item; no action may run
+        for (const auto& [item, widget] : itensGtk_) {
+            if (GTK_IS_CHECK_MENU_ITEM(widget)) {
+                gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(widget), item->marcado);
+            }
+        }
+        atualizando_ = false;
+    }
+
   private:
+    GtkWidget* constroiMenu() {
+        auto* atalhos = gtk_accel_group_new();
+        gtk_window_add_accel_group(GTK_WINDOW(janela_), atalhos);
+        g_object_unref(atalhos);  // the window holds it
+        auto* barra = gtk_menu_bar_new();
+        for (const auto& submenu : opcoes_.menu) {
+            auto* topo = gtk_menu_item_new_with_label(submenu.rotulo.c_str());
+            auto* menu = gtk_menu_new();
+            for (const auto& item : submenu.itens) {
+                auto* widget = criaItem(*item);
+                if (!item->atalho.empty()) {
+                    guint tecla = 0;
+                    GdkModifierType modificadores{};
+                    gtk_accelerator_parse(atalhoGtk(item->atalho).c_str(), &tecla, &modificadores);
+                    if (tecla != 0) {
+                        gtk_widget_add_accelerator(widget, "activate", atalhos, tecla,
+                                                   modificadores, GTK_ACCEL_VISIBLE);
+                    }
+                }
+                if (item->tipo != ItemMenu::Tipo::Separador) {
+                    itensGtk_.emplace_back(item, widget);
+                    g_signal_connect(widget, "activate", G_CALLBACK(aoAtivar), this);
+                }
+                gtk_menu_shell_append(GTK_MENU_SHELL(menu), widget);
+            }
+            gtk_menu_item_set_submenu(GTK_MENU_ITEM(topo), menu);
+            gtk_menu_shell_append(GTK_MENU_SHELL(barra), topo);
+        }
+        return barra;
+    }
+
+    static GtkWidget* criaItem(const ItemMenu& item) {
+        switch (item.tipo) {
+            case ItemMenu::Tipo::Separador:
+                return gtk_separator_menu_item_new();
+            case ItemMenu::Tipo::Comum:
+                return gtk_menu_item_new_with_label(item.rotulo.c_str());
+            case ItemMenu::Tipo::Radio:
+            case ItemMenu::Tipo::Marcavel:
+                break;
+        }
+        // Radio items are check items drawn as radios: a GTK radio group always keeps one item
+        // on, and in full screen no size is.
+        auto* widget = gtk_check_menu_item_new_with_label(item.rotulo.c_str());
+        gtk_check_menu_item_set_draw_as_radio(GTK_CHECK_MENU_ITEM(widget),
+                                              item.tipo == ItemMenu::Tipo::Radio);
+        gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(widget), item.marcado);
+        return widget;
+    }
+
+    static void aoAtivar(GtkWidget* widget, gpointer dados) {
+        auto* self = static_cast<Janela*>(dados);
+        if (self->atualizando_) return;
+        for (const auto& [item, w] : self->itensGtk_) {
+            if (w != widget) continue;
+            if (item->acao) item->acao();
+            break;
+        }
+        // GTK flipped the check mark on its own; show the program's state instead.
+        self->atualizaMenu();
+    }
+
+    static void aoDestruir(GtkWidget*, gpointer dados) {
+        auto* self = static_cast<Janela*>(dados);
+        self->janela_ = nullptr;
+        self->visao_ = nullptr;
+        gtk_main_quit();
+    }
+
     static void aoCarregar(WebKitWebView*, WebKitLoadEvent evento, gpointer dados) {
         auto* self = static_cast<Janela*>(dados);
         if (evento == WEBKIT_LOAD_FINISHED && self->opcoes_.aoDocumentoPronto) {
@@ -65,10 +209,33 @@ class Janela {
     Contexto contexto_;
     GtkWidget* janela_ = nullptr;
     WebKitWebView* visao_ = nullptr;
+    std::vector<std::pair<std::shared_ptr<ItemMenu>, GtkWidget*>> itensGtk_;
+    bool atualizando_ = false;
 };
 
 void Contexto::executaScript(const std::string& script) {
     janela_.executaScript(script);
+}
+void Contexto::recarrega() {
+    janela_.recarrega();
+}
+void Contexto::sai() {
+    janela_.sai();
+}
+void Contexto::entraTelaCheia() {
+    janela_.entraTelaCheia();
+}
+void Contexto::saiTelaCheia() {
+    janela_.saiTelaCheia();
+}
+void Contexto::defineTamanho(int largura, int altura) {
+    janela_.defineTamanho(largura, altura);
+}
+void Contexto::centraliza() {
+    janela_.centraliza();
+}
+void Contexto::atualizaMenu() {
+    janela_.atualizaMenu();
 }
 
 Resultado<void> executa(Opcoes opcoes) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vh/erro.hpp"
 #include "vh/http.hpp"
@@ -17,12 +18,39 @@ inline constexpr const char* kOrigem = "app://localhost";
 
 class Janela;
 
+// One entry of a submenu. The program keeps the item and changes `marcado`; the window shows the
+// change at the next Contexto::atualizaMenu.
+struct ItemMenu {
+    enum class Tipo { Comum, Radio, Marcavel, Separador };
+    Tipo tipo = Tipo::Comum;
+    std::string rotulo;
+    // "CmdOrCtrl+r", "F11": modifiers joined by "+", key last; empty for none.
+    std::string atalho;
+    bool marcado = false;
+    std::function<void()> acao;
+};
+
+struct Submenu {
+    std::string rotulo;
+    std::vector<std::shared_ptr<ItemMenu>> itens;
+};
+
+using Menu = std::vector<Submenu>;
+
 // Run-time calls into the open window, valid from the start-up callback until the window closes.
 // Only the GTK main thread may call them.
 class Contexto {
   public:
     // Runs one script in the page; its result and errors are ignored.
     void executaScript(const std::string& script);
+    void recarrega();
+    void sai();
+    void entraTelaCheia();
+    void saiTelaCheia();
+    void defineTamanho(int largura, int altura);
+    void centraliza();
+    // Shows the current `marcado` of every menu item.
+    void atualizaMenu();
 
   private:
     friend class Janela;
@@ -42,6 +70,7 @@ struct Opcoes {
     int alturaMinima = 0;
     bool telaCheia = false;
     Cor fundo;
+    Menu menu;
     // Answers every request of the page, on a worker thread: it may block, several run at once.
     http::Manipulador ativos;
     std::function<void(Contexto&)> aoIniciar;
