@@ -194,7 +194,7 @@ class Janela {
         auto* self = static_cast<Janela*>(dados);
         self->janela_ = nullptr;
         self->visao_ = nullptr;
-        gtk_main_quit();
+        if (gtk_main_level() > 0) gtk_main_quit();
     }
 
     static void aoCarregar(WebKitWebView*, WebKitLoadEvent evento, gpointer dados) {
