@@ -35,10 +35,9 @@ std::string atalhoGtk(const std::string& atalho) {
 
 }  // namespace
 
-class Janela {
+class Janela final : public Contexto {
   public:
-    explicit Janela(Opcoes opcoes)
-        : opcoes_(std::move(opcoes)), esquema_(opcoes_.ativos), contexto_(*this) {}
+    explicit Janela(Opcoes opcoes) : opcoes_(std::move(opcoes)), esquema_(opcoes_.ativos) {}
 
     Resultado<void> executa() {
         GRef<WebKitWebContext> web(webkit_web_context_new());
@@ -66,44 +65,44 @@ class Janela {
 
         if (opcoes_.telaCheia) gtk_window_fullscreen(GTK_WINDOW(janela_));
         gtk_widget_show_all(janela_);
-        if (opcoes_.aoIniciar) opcoes_.aoIniciar(contexto_);
+        if (opcoes_.aoIniciar) opcoes_.aoIniciar(*this);
         webkit_web_view_load_uri(visao_, (std::string(kOrigem) + "/").c_str());
         gtk_main();
         if (janela_) gtk_widget_destroy(janela_);
         return {};
     }
 
-    void executaScript(const std::string& script) {
+    void executaScript(const std::string& script) override {
         if (!visao_) return;
         webkit_web_view_evaluate_javascript(visao_, script.c_str(), -1, nullptr, nullptr, nullptr,
                                             nullptr, nullptr);
     }
 
-    void recarrega() {
+    void recarrega() override {
         if (visao_) webkit_web_view_reload(visao_);
     }
 
     // Destroying the window ends the main loop and closes the page's open streams.
-    void sai() {
+    void sai() override {
         if (janela_) gtk_widget_destroy(janela_);
     }
 
-    void entraTelaCheia() {
+    void entraTelaCheia() override {
         if (janela_) gtk_window_fullscreen(GTK_WINDOW(janela_));
     }
 
-    void saiTelaCheia() {
+    void saiTelaCheia() override {
         if (janela_) gtk_window_unfullscreen(GTK_WINDOW(janela_));
     }
 
-    void defineTamanho(int largura, int altura) {
+    void defineTamanho(int largura, int altura) override {
         opcoes_.largura = largura;
         opcoes_.altura = altura;
         if (janela_) gtk_window_resize(GTK_WINDOW(janela_), largura, altura);
     }
 
     // Centres the size last asked for: a resize may not have reached the window yet.
-    void centraliza() {
+    void centraliza() override {
         if (!janela_) return;
         auto* tela = gtk_widget_get_display(janela_);
         auto* gdkJanela = gtk_widget_get_window(janela_);
@@ -117,7 +116,7 @@ class Janela {
                         area.y + (area.height - opcoes_.altura) / 2);
     }
 
-    void atualizaMenu() {
+    void atualizaMenu() override {
         atualizando_ = true;  // setting a check mark activates the item; no action may run
         for (const auto& [item, widget] : itensGtk_) {
             if (GTK_IS_CHECK_MENU_ITEM(widget)) {
@@ -200,43 +199,17 @@ class Janela {
     static void aoCarregar(WebKitWebView*, WebKitLoadEvent evento, gpointer dados) {
         auto* self = static_cast<Janela*>(dados);
         if (evento == WEBKIT_LOAD_FINISHED && self->opcoes_.aoDocumentoPronto) {
-            self->opcoes_.aoDocumentoPronto(self->contexto_);
+            self->opcoes_.aoDocumentoPronto(*self);
         }
     }
 
     Opcoes opcoes_;
     Esquema esquema_;  // declared before the window so it outlives the web view
-    Contexto contexto_;
     GtkWidget* janela_ = nullptr;
     WebKitWebView* visao_ = nullptr;
     std::vector<std::pair<std::shared_ptr<ItemMenu>, GtkWidget*>> itensGtk_;
     bool atualizando_ = false;
 };
-
-void Contexto::executaScript(const std::string& script) {
-    janela_.executaScript(script);
-}
-void Contexto::recarrega() {
-    janela_.recarrega();
-}
-void Contexto::sai() {
-    janela_.sai();
-}
-void Contexto::entraTelaCheia() {
-    janela_.entraTelaCheia();
-}
-void Contexto::saiTelaCheia() {
-    janela_.saiTelaCheia();
-}
-void Contexto::defineTamanho(int largura, int altura) {
-    janela_.defineTamanho(largura, altura);
-}
-void Contexto::centraliza() {
-    janela_.centraliza();
-}
-void Contexto::atualizaMenu() {
-    janela_.atualizaMenu();
-}
 
 Resultado<void> executa(Opcoes opcoes) {
     if (!gtk_init_check(nullptr, nullptr)) {

@@ -16,8 +16,6 @@ namespace vh::shell {
 // Origin the page is loaded from; a custom scheme, so the page is a secure context.
 inline constexpr const char* kOrigem = "app://localhost";
 
-class Janela;
-
 // One entry of a submenu. The program keeps the item and changes `marcado`; the window shows the
 // change at the next Contexto::atualizaMenu.
 struct ItemMenu {
@@ -41,21 +39,17 @@ using Menu = std::vector<Submenu>;
 // Only the GTK main thread may call them.
 class Contexto {
   public:
+    virtual ~Contexto() = default;
     // Runs one script in the page; its result and errors are ignored.
-    void executaScript(const std::string& script);
-    void recarrega();
-    void sai();
-    void entraTelaCheia();
-    void saiTelaCheia();
-    void defineTamanho(int largura, int altura);
-    void centraliza();
+    virtual void executaScript(const std::string& script) = 0;
+    virtual void recarrega() = 0;
+    virtual void sai() = 0;
+    virtual void entraTelaCheia() = 0;
+    virtual void saiTelaCheia() = 0;
+    virtual void defineTamanho(int largura, int altura) = 0;
+    virtual void centraliza() = 0;
     // Shows the current `marcado` of every menu item.
-    void atualizaMenu();
-
-  private:
-    friend class Janela;
-    explicit Contexto(Janela& janela) : janela_(janela) {}
-    Janela& janela_;
+    virtual void atualizaMenu() = 0;
 };
 
 struct Cor {
