@@ -1,25 +1,43 @@
-// Stand-in for the game client until the shell is built: opens the window the client will
-// own, so the headless desktop test has something real to look at.
-#include <gtk/gtk.h>
+// The game client: settles the server, builds the proxy and the session store, and opens the
+// window whose page is the front-end.
+#include "janela.hpp"
+#include "montagem.hpp"
+#include "vh/config/config.hpp"
+#include "vh/log.hpp"
+#include "vh/shell.hpp"
 
 int main(int argc, char** argv) {
-    gtk_init(&argc, &argv);
+    using namespace vh;
+    const auto declaradas = desktop::opcoesDoCliente();
+    auto lidas = opcoes::analisa(declaradas, argc, argv);
+    if (!lidas) return opcoes::encerra(lidas.error());
 
-    auto* css = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(
-        css, "window { background-color: rgb(12, 12, 16); } label { color: #e8dcc0; }", -1,
-        nullptr);
-    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
-                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(css);
+    const auto servidor = desktop::escolheServidor(*lidas);
+    auto ativos =
+        desktop::montaManipulador(servidor, lidas->valor("conteudo"), lidas->valor("pins"));
+    if (!ativos) {
+        loga(ativos.error().texto());
+        return 1;
+    }
 
-    auto* janela = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_title(GTK_WINDOW(janela), "Vellumhold");
-    gtk_window_set_default_size(GTK_WINDOW(janela), 960, 600);
-    gtk_container_add(GTK_CONTAINER(janela),
-                      gtk_label_new("Vellumhold\nO cliente ainda não foi construído."));
-    g_signal_connect(janela, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-    gtk_widget_show_all(janela);
-    gtk_main();
+    const auto caminho = config::Caminho();
+    desktop::janela janela(caminho, config::Carrega(caminho));
+
+    shell::Opcoes opcoes;
+    opcoes.titulo = "Vellumhold";
+    opcoes.largura = janela.cfg.Largura;
+    opcoes.altura = janela.cfg.Altura;
+    opcoes.larguraMinima = 960;
+    opcoes.alturaMinima = 600;
+    opcoes.telaCheia = janela.cfg.TelaCheia;
+    opcoes.fundo = {12, 12, 16, 255};
+    opcoes.ativos = std::move(*ativos);
+    opcoes.menu = janela.menu();
+    opcoes.aoIniciar = [&](shell::Contexto& ctx) { janela.ctx = &ctx; };
+    opcoes.aoDocumentoPronto = [&](shell::Contexto&) { janela.aplicaSom(); };
+    if (auto fim = shell::executa(std::move(opcoes)); !fim) {
+        loga(fim.error().texto());
+        return 1;
+    }
     return 0;
 }

@@ -18,7 +18,8 @@ after(async () => {
 
 test('the web view serves what the game relies on through the asset handler', async () => {
   const { stdout } = await run(SONDA, [], {
-    env: { ...process.env, DISPLAY: x.display, NO_AT_BRIDGE: '1' },
+    // A bus address that leads nowhere, so nothing autolaunches a session bus on the display.
+    env: { ...process.env, DISPLAY: x.display, NO_AT_BRIDGE: '1', DBUS_SESSION_BUS_ADDRESS: 'unix:path=/nonexistent' },
     timeout: 60_000,
   });
   const achados = JSON.parse(stdout.trim().split('\n').at(-1));

@@ -49,7 +49,14 @@ async function servidorDeTeste() {
     });
   });
   await new Promise((ok) => servidor.listen(0, '127.0.0.1', ok));
-  return { origem: `http://127.0.0.1:${servidor.address().port}`, relato, close: () => servidor.close() };
+  return {
+    origem: `http://127.0.0.1:${servidor.address().port}`,
+    relato,
+    close: () => {
+      servidor.closeAllConnections();
+      return new Promise((ok) => servidor.close(ok));
+    },
+  };
 }
 
 test('desktop loads a module and goes through the proxy, keeping the session in the keyring', async () => {
@@ -65,7 +72,7 @@ test('desktop loads a module and goes through the proxy, keeping the session in 
     const relato = await Promise.race([
       jogo.relato,
       saiu,
-      new Promise((_, falha) => setTimeout(() => falha(new Error('sem relatório em 30 s')), 30_000)),
+      new Promise((_, falha) => setTimeout(() => falha(new Error('sem relatório em 30 s')), 30_000).unref()),
     ]);
     assert.equal(relato.erro, undefined);
     assert.deepEqual(relato.entrar.corpo, { recebido: { usuario: 'teste' } }, 'POST body reached the server');
@@ -87,7 +94,9 @@ test('desktop loads a module and goes through the proxy, keeping the session in 
     });
     assert.equal(guardado, TOKEN);
   } finally {
+    const fim = new Promise((ok) => (programa.exitCode === null ? programa.once('exit', ok) : ok()));
     programa.kill();
-    jogo.close();
+    await fim;
+    await jogo.close();
   }
 });

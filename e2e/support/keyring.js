@@ -1,7 +1,7 @@
 // A private D-Bus session with an unlocked gnome-keyring, so programs under test use a real
 // Secret Service without ever touching the user's own keyring.
 import { spawn, execFile } from 'node:child_process';
-import { mkdtemp, mkdir, rm } from 'node:fs/promises';
+import { mkdtemp, mkdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
@@ -20,9 +20,18 @@ export async function startKeyring() {
   };
   await Promise.all(['data', 'config', 'run'].map((d) => mkdir(path.join(casa, d), { mode: 0o700 })));
 
-  const barramento = spawn('dbus-daemon', ['--session', '--nofork', '--print-address=1'], {
+  // Our own bus configuration, without service activation: nothing but the daemon started here
+  // can answer for the keyring (an activated one would come up locked, with no login collection).
+  const configuracao = path.join(casa, 'barramento.conf');
+  await writeFile(
+    configuracao,
+    `<busconfig><type>session</type><listen>unix:path=${path.join(casa, 'bus')}</listen>` +
+      '<auth>EXTERNAL</auth><policy context="default"><allow send_destination="*" eavesdrop="true"/>' +
+      '<allow eavesdrop="true"/><allow own="*"/></policy></busconfig>\n',
+  );
+  const barramento = spawn('dbus-daemon', [`--config-file=${configuracao}`, '--nofork', '--print-address=1'], {
     env,
-    stdio: ['ignore', 'pipe', 'inherit'],
+    stdio: ['ignore', 'pipe', 'ignore'],
   });
   const endereco = await new Promise((ok, falha) => {
     let saida = '';
@@ -44,7 +53,19 @@ export async function startKeyring() {
   const limite = Date.now() + 10_000;
   for (;;) {
     try {
-      await run('secret-tool', ['search', '--all', 'xdg:schema', 'nada'], { env });
+      await run(
+        'dbus-send',
+        [
+          '--session',
+          '--print-reply',
+          '--dest=org.freedesktop.secrets',
+          '/org/freedesktop/secrets/collection/login',
+          'org.freedesktop.DBus.Properties.Get',
+          'string:org.freedesktop.Secret.Collection',
+          'string:Label',
+        ],
+        { env },
+      );
       break;
     } catch (e) {
       if (Date.now() > limite) throw new Error('gnome-keyring não respondeu', { cause: e });

@@ -1,0 +1,54 @@
+#include "montagem.hpp"
+
+#include <chrono>
+#include <memory>
+
+#include "proxy/proxy.hpp"
+#include "secure/sessao.hpp"
+#include "vh/build_config.hpp"
+#include "vh/content/conteudo.hpp"
+#include "vh/content/manipulador.hpp"
+#include "vh/serveraddr/serveraddr.hpp"
+
+namespace vh::desktop {
+
+std::vector<opcoes::Opcao> opcoesDoCliente() {
+    return {
+        {"servidor", "QUILLA_SERVIDOR", build::kOrigemPadrao, "origem do servidor do jogo"},
+        {"conteudo", "QUILLA_CONTEUDO", "", "pasta do jogo no lugar do embutido (dev e updater)"},
+        {"pins", "QUILLA_PINS", "",
+         "SHA-256 base64 da chave publica do servidor, separados por virgula"},
+    };
+}
+
+std::string escolheServidor(const opcoes::Lidas& lidas) {
+    const auto& servidor = lidas.valor("servidor");
+    const bool dado = lidas.dada("servidor") || lidas.fonte("servidor") == opcoes::Fonte::Ambiente;
+    if (dado || !lidas.valor("pins").empty()) return servidor;
+    return serveraddr::Choose(std::chrono::steady_clock::now() + std::chrono::seconds(7), servidor,
+                              build::kOrigemReserva);
+}
+
+Resultado<http::Manipulador> montaManipulador(const std::string& servidor,
+                                              const std::string& conteudo,
+                                              const std::string& pins) {
+    auto arvore = content::conteudo(conteudo);
+    if (!arvore) return std::unexpected(Erro("conteudo: " + arvore.error().texto()));
+    auto listaDePins = proxy::ParsePins(pins);
+    if (!listaDePins) return std::unexpected(Erro("pins: " + listaDePins.error().texto()));
+    auto novo = proxy::Novo({
+        .Servidor = servidor,
+        .Pins = std::move(*listaDePins),
+        .Versao = build::kVersao,
+        .Sessao = secure::NovaSessao(servidor),
+        .RootCAs = "",
+    });
+    if (!novo) return std::unexpected(Erro("proxy: " + novo.error().texto()));
+    auto api = std::make_shared<const proxy::Proxy>(std::move(*novo));
+    return content::manipuladorDeConteudo(std::move(*arvore),
+                                          [api](http::Resposta& resposta, http::Pedido& pedido) {
+                                              api->ServeHTTP(resposta, pedido);
+                                          });
+}
+
+}  // namespace vh::desktop
