@@ -1,30 +1,41 @@
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { fileURLToPath } from 'node:url';
+import { createServer } from 'node:http';
 import { abreNavegador } from '../support/browser.js';
-import { serveFolder } from '../support/static-server.js';
+import { startHarness } from '../support/harness.js';
 
-const DIST = fileURLToPath(new URL('../../desktop/frontend/dist/', import.meta.url));
-
-let site;
+let jogo;
+let harness;
 let navegador;
 before(async () => {
-  site = await serveFolder(DIST);
+  // A stand-in game server answering the one call this test makes.
+  jogo = createServer((req, res) => {
+    res.writeHead(req.url === '/api/status' ? 200 : 404, { 'Content-Type': 'application/json' });
+    res.end(JSON.stringify({ online: true, versao: req.headers['x-client-version'] }));
+  });
+  await new Promise((ok) => jogo.listen(0, '127.0.0.1', ok));
+  harness = await startHarness(`http://127.0.0.1:${jogo.address().port}`);
   navegador = await abreNavegador();
 });
 after(async () => {
   await navegador?.close();
-  await site?.close();
+  await harness?.close();
+  jogo?.closeAllConnections();
+  jogo?.close();
 });
 
-test('the page loads its module graph without errors', async () => {
+test('the built-in page loads under its policy and reaches the game server through the proxy', async () => {
   const pagina = await navegador.contexto.newPage();
   const erros = [];
   pagina.on('pageerror', (e) => erros.push(e.message));
   pagina.on('requestfailed', (r) => erros.push(`${r.url()} ${r.failure()?.errorText}`));
-  await pagina.goto(site.url);
+  const documento = await pagina.goto(harness.url);
+  assert.match(documento.headers()['content-security-policy'], /^default-src 'self'; script-src 'self';/);
+  assert.equal(documento.headers()['x-content-type-options'], 'nosniff');
+
   await pagina.waitForSelector('#app[data-pronto="sim"]', { timeout: 10_000 });
   assert.equal(await pagina.title(), 'Vellumhold');
-  assert.equal(await pagina.textContent('#app h1'), 'Vellumhold');
+  const status = await pagina.evaluate(() => fetch('/api/status').then((r) => r.json()));
+  assert.deepEqual(status, { online: true, versao: '0.1.21' });
   assert.deepEqual(erros, []);
 });
