@@ -1,15 +1,14 @@
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { createServer } from 'node:http';
 import { mkdir } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import { startXvfb, screenshot } from '../support/xvfb.js';
 import { startKeyring, lookupSecret } from '../support/keyring.js';
+import { startGameStub, TOKEN } from '../support/game-stub.js';
 
 const BUILD = fileURLToPath(new URL('../../build/', import.meta.url));
 const FIXTURE = fileURLToPath(new URL('./fixtures/smoke/', import.meta.url));
-const TOKEN = 'ab'.repeat(32);
 
 let x;
 let chaveiro;
@@ -20,47 +19,8 @@ after(async () => {
   await Promise.all([x?.close(), chaveiro?.close()]);
 });
 
-/** A stand-in game server: sets the session cookie, echoes what reached it, takes the report. */
-async function servidorDeTeste() {
-  let entregaRelato;
-  const relato = new Promise((ok) => (entregaRelato = ok));
-  const servidor = createServer((req, res) => {
-    let corpo = '';
-    req.on('data', (d) => (corpo += d));
-    req.on('end', () => {
-      const json = (status, valor, extra = {}) => {
-        res.writeHead(status, { 'Content-Type': 'application/json', ...extra });
-        res.end(JSON.stringify(valor));
-      };
-      if (req.url === '/api/entrar' && req.method === 'POST') {
-        json(200, { recebido: JSON.parse(corpo) }, { 'Set-Cookie': `pw_session=${TOKEN}; Path=/; HttpOnly` });
-      } else if (req.url === '/api/quem') {
-        json(200, {
-          cookie: req.headers.cookie ?? null,
-          versao: req.headers['x-client-version'] ?? null,
-          origem: req.headers.origin ?? null,
-        });
-      } else if (req.url === '/api/relatorio' && req.method === 'POST') {
-        entregaRelato(JSON.parse(corpo));
-        json(200, {});
-      } else {
-        json(404, { erro: 'não há' });
-      }
-    });
-  });
-  await new Promise((ok) => servidor.listen(0, '127.0.0.1', ok));
-  return {
-    origem: `http://127.0.0.1:${servidor.address().port}`,
-    relato,
-    close: () => {
-      servidor.closeAllConnections();
-      return new Promise((ok) => servidor.close(ok));
-    },
-  };
-}
-
 test('desktop loads a module and goes through the proxy, keeping the session in the keyring', async () => {
-  const jogo = await servidorDeTeste();
+  const jogo = await startGameStub();
   const programa = spawn(`${BUILD}bin/desktop`, ['--conteudo', FIXTURE, '--servidor', jogo.origem], {
     env: { ...chaveiro.env, DISPLAY: x.display, NO_AT_BRIDGE: '1' },
     stdio: ['ignore', 'inherit', 'inherit'],
