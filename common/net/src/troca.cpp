@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include "vh/texto.hpp"
 
 namespace vh::net {
 
@@ -27,15 +28,6 @@ struct Estado {
     char erroCurl[CURL_ERROR_SIZE] = {};
 };
 
-std::string_view apara(std::string_view s) {
-    const auto fora = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && fora(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && fora(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 // libcurl hands over every header line of every answer it reads: interim 1xx answers, then
 // the final one (answers of a proxy's CONNECT are suppressed). Only the final one counts.
 size_t recebeCabecalho(char* dados, size_t tamanho, size_t n, void* usuario) {
@@ -46,12 +38,12 @@ size_t recebeCabecalho(char* dados, size_t tamanho, size_t n, void* usuario) {
         e.cabecalhos = {};
         e.status = 0;
         if (auto espaco = linha.find(' '); espaco != std::string_view::npos) {
-            auto codigo = apara(linha.substr(espaco + 1)).substr(0, 3);
+            auto codigo = aparaAscii(linha.substr(espaco + 1)).substr(0, 3);
             std::from_chars(codigo.data(), codigo.data() + codigo.size(), e.status);
         }
         return linha.size();
     }
-    if (apara(linha).empty()) {
+    if (aparaAscii(linha).empty()) {
         if (e.status >= 100 && e.status < 200) return linha.size();  // interim answer
         e.pronto = true;
         if (!e.recebedor.inicio(e.status, e.cabecalhos)) {
@@ -61,8 +53,8 @@ size_t recebeCabecalho(char* dados, size_t tamanho, size_t n, void* usuario) {
         return linha.size();
     }
     if (auto doisPontos = linha.find(':'); doisPontos != std::string_view::npos) {
-        e.cabecalhos.adiciona(std::string(apara(linha.substr(0, doisPontos))),
-                              std::string(apara(linha.substr(doisPontos + 1))));
+        e.cabecalhos.adiciona(std::string(aparaAscii(linha.substr(0, doisPontos))),
+                              std::string(aparaAscii(linha.substr(doisPontos + 1))));
     }
     return linha.size();
 }

@@ -4,19 +4,11 @@
 #include <charconv>
 #include <cstdint>
 #include <vector>
+#include "vh/texto.hpp"
 
 namespace vh::proxy {
 
 namespace {
-
-std::string_view aparaAscii(std::string_view s) {
-    const auto fora = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && fora(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && fora(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 bool byteDeValor(char c) {
     return c >= 0x20 && c < 0x7f && c != '"' && c != ';' && c != '\\';

@@ -1,5 +1,5 @@
 #include "proxy/proxy.hpp"
-#include "proxy/texto.hpp"
+#include "vh/texto.hpp"
 
 namespace vh::proxy {
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "proxy/texto.hpp"
+#include "vh/texto.hpp"
 
 namespace vh::proxy {
 
@@ -15,9 +15,9 @@ Resultado<std::vector<Pin>> ParsePins(std::string_view texto) {
     std::vector<Pin> pins;
     while (true) {
         const auto virgula = texto.find(',');
-        const auto peca = apara(texto.substr(0, virgula));
+        const auto peca = aparaEspacos(texto.substr(0, virgula));
         if (!peca.empty()) {
-            auto bytes = base64(peca);
+            auto bytes = deBase64(peca);
             if (!bytes || bytes->size() != Pin{}.size()) {
                 return std::unexpected(Erro(ErrPinInvalido, citado(peca)));
             }

@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include "vh/texto.hpp"
 
 namespace vh::content {
 
 namespace {
-
-std::string_view aparado(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
 
 // A non-negative decimal that fits in a signed 64-bit size.
 std::optional<std::uint64_t> numero(std::string_view s) {
@@ -48,12 +41,12 @@ std::expected<std::vector<Faixa>, FalhaDeFaixa> leFaixas(std::string_view cabeca
     bool foraDoConteudo = false;
     while (true) {
         const auto virgula = cabecalho.find(',');
-        const auto parte = aparado(cabecalho.substr(0, virgula));
+        const auto parte = aparaAscii(cabecalho.substr(0, virgula));
         if (!parte.empty()) {
             const auto traco = parte.find('-');
             if (traco == std::string_view::npos) return std::unexpected(FalhaDeFaixa::invalida);
-            const auto primeiro = aparado(parte.substr(0, traco));
-            const auto ultimo = aparado(parte.substr(traco + 1));
+            const auto primeiro = aparaAscii(parte.substr(0, traco));
+            const auto ultimo = aparaAscii(parte.substr(traco + 1));
             if (primeiro.empty()) {
                 // "-n": the last n bytes. A zero-length suffix selects nothing.
                 const auto n = numero(ultimo);

@@ -1,6 +1,7 @@
 #include "precondicoes.hpp"
 
 #include "datas.hpp"
+#include "vh/texto.hpp"
 
 namespace vh::content {
 
@@ -8,16 +9,9 @@ namespace {
 
 enum class Cond { nenhuma, verdadeira, falsa };
 
-std::string_view aparado(std::string_view s) {
-    constexpr std::string_view kBrancos = " \t\r\n";
-    const auto i = s.find_first_not_of(kBrancos);
-    if (i == std::string_view::npos) return {};
-    return s.substr(i, s.find_last_not_of(kBrancos) - i + 1);
-}
-
 // The entity tag at the front of `s` (W/"x" or "x") and what follows it; empty tag if none.
 std::pair<std::string_view, std::string_view> leEtag(std::string_view s) {
-    s = aparado(s);
+    s = aparaAscii(s);
     const std::size_t inicio = s.starts_with("W/") ? 2 : 0;
     if (s.size() - inicio < 2 || s[inicio] != '"') return {};
     for (auto i = inicio + 1; i < s.size(); ++i) {
@@ -42,7 +36,7 @@ bool fraca(std::string_view a, std::string_view b) {
 template <class Bate>
 Cond lista(std::string_view valor, Cond seBater, Cond senao, Bate bate) {
     while (true) {
-        valor = aparado(valor);
+        valor = aparaAscii(valor);
         if (valor.empty()) break;
         if (valor.front() == ',') {
             valor.remove_prefix(1);

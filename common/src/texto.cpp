@@ -1,10 +1,12 @@
-#include "proxy/texto.hpp"
+#include "vh/texto.hpp"
+
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-namespace vh::proxy {
+namespace vh {
 
 namespace {
 
@@ -147,7 +149,7 @@ std::string citado(std::string_view texto) {
     return saida + "\"";
 }
 
-std::string_view apara(std::string_view texto) {
+std::string_view aparaEspacos(std::string_view texto) {
     while (!texto.empty()) {
         const auto [c, n] = decodifica(texto);
         if (n == 0 || !espaco(c)) break;
@@ -165,36 +167,34 @@ std::string_view apara(std::string_view texto) {
     return texto;
 }
 
-std::optional<std::vector<unsigned char>> base64(std::string_view texto) {
+std::string_view aparaAscii(std::string_view texto) {
+    constexpr std::string_view kBrancos = " \t\r\n";
+    const auto inicio = texto.find_first_not_of(kBrancos);
+    if (inicio == std::string_view::npos) return {};
+    return texto.substr(inicio, texto.find_last_not_of(kBrancos) - inicio + 1);
+}
+
+std::optional<std::vector<unsigned char>> deBase64(std::string_view texto) {
     std::string limpo;
     std::ranges::copy_if(texto, std::back_inserter(limpo),
                          [](char c) { return c != '\r' && c != '\n'; });
+    // OpenSSL decodes the blocks but is lenient about their shape (white space, padding inside),
+    // so the shape is checked here: whole blocks, the alphabet, "=" only at the very end.
+    const auto enchimento = limpo.ends_with("==") ? 2u : limpo.ends_with('=') ? 1u : 0u;
     if (limpo.size() % 4 != 0) return std::nullopt;
-    const auto valor = [](char c) -> int {
-        if (c >= 'A' && c <= 'Z') return c - 'A';
-        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-        if (c >= '0' && c <= '9') return c - '0' + 52;
-        if (c == '+') return 62;
-        if (c == '/') return 63;
-        return -1;
-    };
-    std::vector<unsigned char> saida;
-    for (std::size_t i = 0; i < limpo.size(); i += 4) {
-        const std::string_view q(limpo.data() + i, 4);
-        const bool ultimo = i + 4 == limpo.size();
-        const auto enchimento = q.ends_with("==") ? 2u : q.ends_with('=') ? 1u : 0u;
-        if (enchimento && !ultimo) return std::nullopt;
-        std::uint32_t bits = 0;
-        for (std::size_t j = 0; j < 4 - enchimento; ++j) {
-            const int v = valor(q[j]);
-            if (v < 0) return std::nullopt;
-            bits |= std::uint32_t(v) << (18 - 6 * j);
-        }
-        saida.push_back(static_cast<unsigned char>(bits >> 16));
-        if (enchimento < 2) saida.push_back(static_cast<unsigned char>(bits >> 8));
-        if (enchimento < 1) saida.push_back(static_cast<unsigned char>(bits));
-    }
+    const auto corpo = std::string_view(limpo).substr(0, limpo.size() - enchimento);
+    const bool valido = std::ranges::all_of(corpo, [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '+' || c == '/';
+    });
+    if (!valido) return std::nullopt;
+    std::vector<unsigned char> saida(limpo.size() / 4 * 3);
+    const int n =
+        EVP_DecodeBlock(saida.data(), reinterpret_cast<const unsigned char*>(limpo.data()),
+                        static_cast<int>(limpo.size()));
+    if (n < 0) return std::nullopt;
+    saida.resize(static_cast<std::size_t>(n) - enchimento);
     return saida;
 }
 
-}  // namespace vh::proxy
+}  // namespace vh
