@@ -1,0 +1,54 @@
+// The hunt table. Saved indices (`completed`, `unlocked`, `huntIndex`) point into it, so its
+// order is the unlock order and rows are only ever appended by tier.
+
+import { congela } from './table.js';
+
+export const TIER_MAX = 10;
+export const STAGES_POR_TIER = 2;
+
+/** Game speeds in the order the speed button cycles through them. */
+export const VELOCIDADES = congela([1.1, 1]);
+export const VELOCIDADE_PADRAO = 1.1;
+
+const MAPAS_DE_HUNT = congela([
+  { id: 'rainwood', name: 'Mata da Garoa', tier: 1, degrau: 0 },
+  { id: 'sunscar', name: 'Dunas do Poente', tier: 1, degrau: 1 },
+  { id: 'frostpass', name: 'Passo Boreal', tier: 1, degrau: 2 },
+  { id: 'templo', name: 'Templo Submerso', tier: 2, degrau: 3 },
+  { id: 'carvena', name: 'Carvena', tier: 2, degrau: 4 },
+]);
+
+const TIER_DO_ENDGAME = 6;
+
+export const ADVANCED_HUNTS = congela(
+  [
+    ['ashforge', 'Forja das Cinzas', 14],
+    ['sporemire', 'Pântano dos Esporos', 15],
+    ['saltcrypt', 'Necrópole de Sal', 16],
+    ['prismdeep', 'Abismo Prismático', 17],
+    ['eclipsecitadel', 'Cidadela do Eclipse', 18],
+  ].map(([id, name, stage]) => ({ id, name, tier: TIER_DO_ENDGAME, stage, degrau: stage - 1, advanced: true })),
+);
+
+const idNoTier = (mapa, tier, tierDoId) => (tier === tierDoId ? mapa : `${mapa}-t${tier}`);
+
+function montaHunts() {
+  const linhas = [];
+  for (const m of MAPAS_DE_HUNT) {
+    for (let tier = m.tier; tier <= TIER_MAX; tier++) {
+      const stage = 1 + m.degrau + STAGES_POR_TIER * (tier - m.tier);
+      linhas.push({ id: idNoTier(m.id, tier, m.tier), mapa: m.id, name: m.name, tier, stage, degrau: m.degrau });
+    }
+  }
+  for (const m of ADVANCED_HUNTS) {
+    for (let tier = 1; tier <= TIER_MAX; tier++) {
+      const stage = m.stage + STAGES_POR_TIER * (tier - m.tier);
+      linhas.push({
+        id: idNoTier(m.id, tier, m.tier), mapa: m.id, name: m.name, tier, stage, degrau: m.degrau, advanced: true,
+      });
+    }
+  }
+  return linhas.sort((a, b) => a.tier - b.tier || a.stage - b.stage || a.degrau - b.degrau);
+}
+
+export const HUNTS = congela(montaHunts());
