@@ -27,4 +27,9 @@ export default [
     ignores: ['desktop/frontend/dist/**', 'launcher/ui/**', 'e2e/**/fixtures/**'],
     languageOptions: { globals: globals.node },
   },
+  // Browser tests also hand functions to the page to run there.
+  {
+    files: ['e2e/**/*.test.js'],
+    languageOptions: { globals: { ...globals.node, ...globals.browser } },
+  },
 ];

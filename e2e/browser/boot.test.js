@@ -24,17 +24,28 @@ after(async () => {
   jogo?.close();
 });
 
-test('the built-in page loads under its policy and reaches the game server through the proxy', async () => {
+test('the built-in page boots under its policy, on its own fonts, and reaches the game server through the proxy', async () => {
   const pagina = await navegador.contexto.newPage();
   const erros = [];
+  const foraDaCasa = [];
   pagina.on('pageerror', (e) => erros.push(e.message));
   pagina.on('requestfailed', (r) => erros.push(`${r.url()} ${r.failure()?.errorText}`));
+  pagina.on('request', (r) => {
+    if (!r.url().startsWith(harness.url)) foraDaCasa.push(r.url());
+  });
   const documento = await pagina.goto(harness.url);
   assert.match(documento.headers()['content-security-policy'], /^default-src 'self'; script-src 'self';/);
   assert.equal(documento.headers()['x-content-type-options'], 'nosniff');
 
-  await pagina.waitForSelector('#app[data-pronto="sim"]', { timeout: 10_000 });
+  // No remembered session at this stand-in server: the login screen.
+  await pagina.waitForSelector('.auth-cartao', { timeout: 10_000 });
   assert.equal(await pagina.title(), 'Vellumhold');
+  const fontes = await pagina.evaluate(async () => {
+    await document.fonts.ready;
+    return ['700 26px Silkscreen', '15px "IBM Plex Sans"'].map((f) => document.fonts.check(f));
+  });
+  assert.deepEqual(fontes, [true, true]);
+  assert.deepEqual(foraDaCasa, [], 'no request leaves the machine');
   const status = await pagina.evaluate(() => fetch('/api/status').then((r) => r.json()));
   assert.deepEqual(status, { online: true, versao: '0.1.21' });
   assert.deepEqual(erros, []);

@@ -1,0 +1,97 @@
+// The account layer: who is logged in, and every check made before anything is sent.
+import { normalizaUsuario, validaNick, validaSenha, validaUsuario } from './policy.js';
+import { criarFonteRemota } from './remote-source.js';
+import { validaFonte } from './source.js';
+
+export * from './policy.js';
+export { CONTRATO, validaFonte } from './source.js';
+export { criarFonteRemota } from './remote-source.js';
+
+const NOME_INDISPONIVEL = 'Nome indisponível.';
+
+/**
+ * @typedef {{usuario: string, chave?: string}} Conta
+ * @typedef {{fonte: object, conta: Conta | null, aoMudar?: (conta: Conta | null) => void}} Auth
+ */
+
+/** @returns {Auth} */
+export function criarAuth(fonte = criarFonteRemota()) {
+  return { fonte: validaFonte(fonte), conta: null, aoMudar: undefined };
+}
+
+function defineConta(auth, conta) {
+  auth.conta = conta;
+  auth.aoMudar?.(conta);
+}
+
+export function estaLogado(auth) {
+  return auth.conta != null;
+}
+
+/** Creates the account and its first character, then logs in: `{conta}` or `{erro, campo}`. */
+export async function registrar(auth, usuario, senha, confirmacao, nick, cls) {
+  const u = validaUsuario(usuario);
+  if (!u.ok) {
+    return {
+      erro: `Usuário inválido: ${u.erro} Escolha um nome de 3 a 20 caracteres, sem espaços.`,
+      campo: 'usuario',
+    };
+  }
+  const s = validaSenha(senha);
+  if (!s.ok) {
+    return {
+      erro: `Senha inválida: ${s.erro} Use uma frase curta ou palavras diferentes, com pelo menos 8 caracteres.`,
+      campo: 'senha',
+    };
+  }
+  if (confirmacao !== senha) {
+    return {
+      erro: 'A confirmação está diferente da senha. Digite a mesma senha nos dois campos.',
+      campo: 'confirmacao',
+    };
+  }
+  const n = validaNick(nick);
+  if (!n.ok) return { erro: `Nome do personagem inválido: ${n.erro} Use de 2 a 16 caracteres.`, campo: 'nick' };
+  if (!cls) return { erro: 'Escolha uma classe.', campo: 'cls' };
+
+  const criada = await auth.fonte.registrar(usuario, senha, n.valor, cls);
+  if (criada?.erro === NOME_INDISPONIVEL) {
+    return {
+      erro: 'Este usuário já está cadastrado. Escolha outro nome ou use Entrar se a conta é sua.',
+      campo: 'usuario',
+    };
+  }
+  if (criada?.erro) return criada;
+  const entrou = await auth.fonte.entrar(usuario, senha);
+  if (entrou?.erro) return entrou;
+  defineConta(auth, entrou.conta);
+  return { conta: entrou.conta };
+}
+
+/** `{conta}`, or the source's `{erro, campo}`. */
+export async function entrar(auth, usuario, senha, lembrar) {
+  const entrou = await auth.fonte.entrar(usuario, senha);
+  if (entrou?.erro) return entrou;
+  auth.conta = entrou.conta;
+  if (lembrar && entrou.token) {
+    await auth.fonte.lembrar(entrou.conta?.chave ?? normalizaUsuario(usuario), entrou.token);
+  }
+  auth.aoMudar?.(entrou.conta);
+  return { conta: entrou.conta };
+}
+
+export async function sair(auth) {
+  await auth.fonte.esquecer();
+  defineConta(auth, null);
+}
+
+/** The account the server still recognises, or null. */
+export async function retomarSessao(auth) {
+  const conta = await auth.fonte.sessaoLembrada();
+  if (conta) defineConta(auth, conta);
+  return conta ?? null;
+}
+
+export const carregarPerfil = (auth) => auth.fonte.carregarPerfil();
+export const salvarPerfil = (auth, perfil) => auth.fonte.salvarPerfil(perfil);
+export const contasExistentes = (auth) => auth.fonte.listarContas();
