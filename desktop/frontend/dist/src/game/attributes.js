@@ -1,6 +1,6 @@
 // The attributes a hero invests in, point by point.
 
-import { congela } from './table.js';
+import { congela, proprio } from './table.js';
 
 export const ATRIBUTOS = congela({
   forca: { id: 'forca', nome: 'Forca', cor: '#d1466f', desc: 'Aumenta o dano dos golpes.' },
@@ -28,4 +28,55 @@ export const ATRIBUTOS_INICIAIS = congela({
 
 export function novosAtributos() {
   return { ...ATRIBUTOS_INICIAIS };
+}
+
+export const AS_POR_AGILIDADE = 0.01;
+export const CRIT_POR_AGILIDADE = 0.0005;
+export const PONTOS_POR_DEGRAU_DE_SORTE = 5;
+export const SORTE_POR_DEGRAU = 0.0025;
+export const PONTOS_POR_DEGRAU_DE_RESISTENCIA = 2;
+export const RESISTENCIA_POR_DEGRAU = 0.0025;
+
+// The ten starting points of Agility already give the 4 % of attack speed every hero has, so
+// speed and critical chance count only the points invested above them.
+const AS_INICIAL = 0.04;
+
+export function bonusSorte(sorte) {
+  return Math.floor(Math.max(0, sorte) / PONTOS_POR_DEGRAU_DE_SORTE) * SORTE_POR_DEGRAU;
+}
+
+/** Share of damage taken that Reliability cuts: c / (c + 240), so it never reaches 1. */
+export function reducaoConfiabilidade(c) {
+  return c / (c + 240);
+}
+
+export function bonusConfiabilidadeResistencia(c) {
+  return Math.floor(Math.max(0, c) / PONTOS_POR_DEGRAU_DE_RESISTENCIA) * RESISTENCIA_POR_DEGRAU;
+}
+
+/** An attribute of the block, or its starting value when the block lacks it. */
+export function valorDoAtributo(attr, id) {
+  return proprio(attr, id) ?? ATRIBUTOS_INICIAIS[id];
+}
+
+/** The attribute part of the hero's stats. */
+export function derivados(attr) {
+  const forca = valorDoAtributo(attr, 'forca');
+  const agilidade = valorDoAtributo(attr, 'agilidade');
+  const energia = valorDoAtributo(attr, 'energia');
+  const sorte = bonusSorte(valorDoAtributo(attr, 'sorte'));
+  const confiabilidade = valorDoAtributo(attr, 'confiabilidade');
+  const investida = Math.max(0, agilidade - ATRIBUTOS_INICIAIS.agilidade);
+  return {
+    dmg: forca * 0.55,
+    arm: agilidade * 0.25,
+    as: AS_INICIAL + investida * AS_POR_AGILIDADE,
+    cc: investida * CRIT_POR_AGILIDADE + sorte,
+    hp: valorDoAtributo(attr, 'vitalidade') * 4,
+    mana: energia * 2 + 10,
+    skill: 1 + energia * 0.02,
+    sorte,
+    reducao: reducaoConfiabilidade(confiabilidade),
+    resElemental: bonusConfiabilidadeResistencia(confiabilidade),
+  };
 }

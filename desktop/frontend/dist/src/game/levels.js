@@ -12,3 +12,6 @@ export function xpParaNivel(nivel) {
 export function noNivelMaximo(heroi) {
   return heroi.nivel >= NIVEL_MAX || !Number.isFinite(heroi.xpProx);
 }
+
+/** Attribute points each level gives. */
+export const PONTOS_POR_NIVEL = 1;

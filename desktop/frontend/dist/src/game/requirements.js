@@ -107,6 +107,9 @@ export function comDesconto(req) {
   return novo;
 }
 
+const tem = (attr, id) => proprio(attr, id) ?? ATRIBUTO_BASE;
+const atende = (attr, id, precisa) => !(tem(attr, id) < precisa);
+
 /**
  * What the hero lacks to use the item, in requirement order; a missing block or attribute
  * counts as the starting 10.
@@ -115,14 +118,17 @@ export function comDesconto(req) {
 export function faltaRequisito(item, attr) {
   const falta = [];
   for (const [id, precisa] of Object.entries(item.req ?? {})) {
-    const tem = proprio(attr, id) ?? ATRIBUTO_BASE;
-    if (tem < precisa) falta.push({ attr: id, precisa, tem });
+    if (!atende(attr, id, precisa)) falta.push({ attr: id, precisa, tem: tem(attr, id) });
   }
   return falta;
 }
 
+// Read for every worn piece on every stats call, so it stops at the first shortfall and
+// builds nothing.
 export function atendeRequisitos(item, attr) {
-  return faltaRequisito(item, attr).length === 0;
+  const req = item.req;
+  for (const id in req) if (Object.hasOwn(req, id) && !atende(attr, id, req[id])) return false;
+  return true;
 }
 
 const NOMES = congela({ forca: 'Forca', agilidade: 'Agilidade', energia: 'Energia' });

@@ -115,6 +115,9 @@ import { createPotionState } from './potions.js';
  * @property {Function|null} aoMudarInventario front-end only
  * @property {Function|null} aoLogar front-end only
  * @property {boolean} [subBossSpawned]
+ * @property {{darkness: number, blessing: number}} [joias] loose jewels; absent counts as none
+ * @property {{darkness: number, blessing: number}} [packsDeJoias] packs of ten; absent counts as none
+ * @property {number} [joiasColetadas] jewels ever picked up
  */
 
 export const TICK = 1 / 20;
