@@ -1,5 +1,5 @@
 # Thin entry points; the work is done by the scripts under scripts/.
-.PHONY: setup build test play bench lint
+.PHONY: setup build test play play-launcher bench lint
 
 setup:
 	scripts/setup
@@ -12,6 +12,9 @@ test: setup
 
 play:
 	scripts/play
+
+play-launcher:
+	launcher/play.sh
 
 bench: build
 	scripts/bench

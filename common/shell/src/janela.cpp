@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "esquema.hpp"
+#include "eventos.hpp"
 #include "gobject.hpp"
 #include "vh/shell.hpp"
 
@@ -37,7 +38,8 @@ std::string atalhoGtk(const std::string& atalho) {
 
 class Janela final : public Contexto {
   public:
-    explicit Janela(Opcoes opcoes) : opcoes_(std::move(opcoes)), esquema_(opcoes_.ativos) {}
+    explicit Janela(Opcoes opcoes)
+        : opcoes_(std::move(opcoes)), esquema_(comPonte(opcoes_.ativos)), eventos_(*this) {}
 
     Resultado<void> executa() {
         GRef<WebKitWebContext> web(webkit_web_context_new());
@@ -46,6 +48,11 @@ class Janela final : public Contexto {
         janela_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         gtk_window_set_title(GTK_WINDOW(janela_), opcoes_.titulo.c_str());
         gtk_window_set_default_size(GTK_WINDOW(janela_), opcoes_.largura, opcoes_.altura);
+        if (opcoes_.tamanhoFixo) {
+            // A window that cannot be resized takes its size from its contents.
+            gtk_widget_set_size_request(janela_, opcoes_.largura, opcoes_.altura);
+            gtk_window_set_resizable(GTK_WINDOW(janela_), FALSE);
+        }
         GdkGeometry minimo{};
         minimo.min_width = opcoes_.larguraMinima;
         minimo.min_height = opcoes_.alturaMinima;
@@ -54,9 +61,12 @@ class Janela final : public Contexto {
 
         auto* caixa = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
         gtk_container_add(GTK_CONTAINER(janela_), caixa);
-        gtk_box_pack_start(GTK_BOX(caixa), constroiMenu(), FALSE, FALSE, 0);
+        if (!opcoes_.menu.empty()) {
+            gtk_box_pack_start(GTK_BOX(caixa), constroiMenu(), FALSE, FALSE, 0);
+        }
 
         visao_ = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(web.get()));
+        eventos_.registra(webkit_web_view_get_user_content_manager(visao_));
         const GdkRGBA fundo{opcoes_.fundo.r / 255.0, opcoes_.fundo.g / 255.0,
                             opcoes_.fundo.b / 255.0, opcoes_.fundo.a / 255.0};
         webkit_web_view_set_background_color(visao_, &fundo);
@@ -125,6 +135,12 @@ class Janela final : public Contexto {
         }
         atualizando_ = false;
     }
+
+    void assina(const std::string& evento, Ouvinte ouvinte) override {
+        eventos_.assina(evento, std::move(ouvinte));
+    }
+
+    std::shared_ptr<Remoto> remoto() override { return eventos_.remoto(); }
 
   private:
     GtkWidget* constroiMenu() {
@@ -205,6 +221,7 @@ class Janela final : public Contexto {
 
     Opcoes opcoes_;
     Esquema esquema_;  // declared before the window so it outlives the web view
+    Eventos eventos_;
     GtkWidget* janela_ = nullptr;
     WebKitWebView* visao_ = nullptr;
     std::vector<std::pair<std::shared_ptr<ItemMenu>, GtkWidget*>> itensGtk_;

@@ -35,6 +35,26 @@ struct Submenu {
 
 using Menu = std::vector<Submenu>;
 
+// Path at which the shell itself serves the page's event bridge, whatever the asset handler
+// does. The page loads it as a classic script before its own; it defines `window.shell` with
+// `on(nome, fn)` (returns a function that unsubscribes) and `emit(nome, ...args)`.
+inline constexpr const char* kPonte = "/__shell/bridge.js";
+
+// Listener of a page event; receives the event's arguments as the JSON text of an array.
+using Ouvinte = std::function<void(const std::string& argumentos)>;
+
+// The open window as other threads see it. Calls are handed to the main thread and run there in
+// order; once the window has closed they do nothing, so a copy may outlive the window.
+class Remoto {
+  public:
+    virtual ~Remoto() = default;
+    // Delivers a named event to the page's listeners; `argumentos` is the JSON text of an array
+    // whose elements become the listeners' arguments.
+    virtual void emite(const std::string& evento, const std::string& argumentos) = 0;
+    // Closes the window, as Contexto::sai.
+    virtual void sai() = 0;
+};
+
 // Run-time calls into the open window, valid from the start-up callback until the window closes.
 // Only the GTK main thread may call them.
 class Contexto {
@@ -50,6 +70,15 @@ class Contexto {
     virtual void centraliza() = 0;
     // Shows the current `marcado` of every menu item.
     virtual void atualizaMenu() = 0;
+    // Named events from the page. Listeners run on the main thread, in subscription order; a
+    // listener with work to do should hand it to a thread of its own. The defaults do nothing,
+    // so recording stand-ins need not implement what they do not use.
+    virtual void assina(const std::string& evento, Ouvinte ouvinte) {
+        (void)evento;
+        (void)ouvinte;
+    }
+    // The handle for other threads.
+    virtual std::shared_ptr<Remoto> remoto() { return nullptr; }
 };
 
 struct Cor {
@@ -63,9 +92,11 @@ struct Opcoes {
     int larguraMinima = 0;
     int alturaMinima = 0;
     bool telaCheia = false;
+    bool tamanhoFixo = false;  // the window keeps largura × altura; the user cannot resize it
     Cor fundo;
-    Menu menu;
-    // Answers every request of the page, on a worker thread: it may block, several run at once.
+    Menu menu;  // empty: no menu bar
+    // Answers every request of the page but kPonte, on a worker thread: it may block, several
+    // run at once.
     http::Manipulador ativos;
     std::function<void(Contexto&)> aoIniciar;
     // After each load of the page, reloads included.

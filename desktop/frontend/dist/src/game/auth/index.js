@@ -1,5 +1,5 @@
 // The account layer: who is logged in, and every check made before anything is sent.
-import { normalizaUsuario, validaNick, validaSenha, validaUsuario } from './policy.js';
+import { normalizaUsuario, recusaNick, recusaSenha, recusaUsuario, validaNick } from './policy.js';
 import { criarFonteRemota } from './remote-source.js';
 import { validaFonte } from './source.js';
 
@@ -30,31 +30,17 @@ export function estaLogado(auth) {
 
 /** Creates the account and its first character, then logs in: `{conta}` or `{erro, campo}`. */
 export async function registrar(auth, usuario, senha, confirmacao, nick, cls) {
-  const u = validaUsuario(usuario);
-  if (!u.ok) {
-    return {
-      erro: `Usuário inválido: ${u.erro} Escolha um nome de 3 a 20 caracteres, sem espaços.`,
-      campo: 'usuario',
-    };
-  }
-  const s = validaSenha(senha);
-  if (!s.ok) {
-    return {
-      erro: `Senha inválida: ${s.erro} Use uma frase curta ou palavras diferentes, com pelo menos 8 caracteres.`,
-      campo: 'senha',
-    };
-  }
-  if (confirmacao !== senha) {
-    return {
-      erro: 'A confirmação está diferente da senha. Digite a mesma senha nos dois campos.',
-      campo: 'confirmacao',
-    };
-  }
-  const n = validaNick(nick);
-  if (!n.ok) return { erro: `Nome do personagem inválido: ${n.erro} Use de 2 a 16 caracteres.`, campo: 'nick' };
+  const recusa =
+    recusaUsuario(usuario) ??
+    recusaSenha(senha) ??
+    (confirmacao !== senha
+      ? { erro: 'A confirmação está diferente da senha. Digite a mesma senha nos dois campos.', campo: 'confirmacao' }
+      : null) ??
+    recusaNick(nick);
+  if (recusa) return recusa;
   if (!cls) return { erro: 'Escolha uma classe.', campo: 'cls' };
 
-  const criada = await auth.fonte.registrar(usuario, senha, n.valor, cls);
+  const criada = await auth.fonte.registrar(usuario, senha, validaNick(nick).valor, cls);
   if (criada?.erro === NOME_INDISPONIVEL) {
     return {
       erro: 'Este usuário já está cadastrado. Escolha outro nome ou use Entrar se a conta é sua.',

@@ -1,0 +1,112 @@
+import { test, after, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { abreNavegador } from '../support/browser.js';
+import { startHarness } from '../support/harness.js';
+import { startGameServer } from '../support/game-server.js';
+
+let jogo;
+let harness;
+let navegador;
+before(async () => {
+  jogo = await startGameServer();
+  harness = await startHarness(jogo.origem);
+  navegador = await abreNavegador();
+});
+after(async () => {
+  await navegador?.close();
+  await harness?.close();
+  await jogo?.close();
+});
+
+/** A page that records policy violations and script errors from its first byte. */
+async function novaPagina() {
+  const pagina = await navegador.contexto.newPage();
+  const problemas = [];
+  pagina.on('pageerror', (e) => problemas.push(e.message));
+  await pagina.addInitScript(() => {
+    document.addEventListener('securitypolicyviolation', (e) => {
+      globalThis.__violacoes = [...(globalThis.__violacoes ?? []), `${e.violatedDirective} ${e.blockedURI}`];
+    });
+  });
+  await pagina.goto(harness.url);
+  return { pagina, problemas };
+}
+
+const erroDe = (pagina, campo) => pagina.locator(`.auth-campo-${campo} .auth-erro`).textContent();
+
+async function preencheCriacao(pagina, { usuario, senha, confirmacao = senha, nick }) {
+  await pagina.getByRole('tab', { name: 'Criar conta' }).click();
+  await pagina.fill('input[name=usuario]', usuario);
+  await pagina.fill('input[name=senha]', senha);
+  await pagina.fill('input[name=confirmacao]', confirmacao);
+  await pagina.fill('input[name=nick]', nick);
+  await pagina.click('.auth-enviar');
+}
+
+test('registration errors land under their fields, and a taken name under the user name', async () => {
+  const { pagina, problemas } = await novaPagina();
+  await pagina.waitForSelector('.auth-cartao');
+  const casos = [
+    [{ usuario: '.ana', senha: 'frase boa 12', nick: 'Ana' }, 'usuario', 'Usuário inválido: Comece com letra ou numero. Escolha um nome de 3 a 20 caracteres, sem espaços.'],
+    [{ usuario: 'ana', senha: 'abababab', nick: 'Ana' }, 'senha', 'Senha inválida: Use pelo menos três caracteres diferentes. Use uma frase curta ou palavras diferentes, com pelo menos 8 caracteres.'],
+    [{ usuario: 'ana', senha: 'frase boa 12', confirmacao: 'frase boa 13', nick: 'Ana' }, 'confirmacao', 'A confirmação está diferente da senha. Digite a mesma senha nos dois campos.'],
+    [{ usuario: 'ana', senha: 'frase boa 12', nick: '' }, 'nick', 'Nome do personagem inválido: Minimo de 2 caracteres. Use de 2 a 16 caracteres.'],
+  ];
+  for (const [dados, campo, texto] of casos) {
+    await preencheCriacao(pagina, dados);
+    assert.equal(await erroDe(pagina, campo), texto);
+  }
+
+  // Markup typed into a field is shown as text, never parsed.
+  await preencheCriacao(pagina, { usuario: '<b>x</b>', senha: 'frase boa 12', nick: 'Ana' });
+  assert.equal(await pagina.locator('.auth-cartao b').count(), 0);
+
+  await preencheCriacao(pagina, { usuario: 'Bruna', senha: 'frase boa 12', nick: 'Bruna' });
+  await pagina.waitForSelector('.cliente-usuario');
+  await pagina.click('.cliente-sair');
+  await pagina.waitForSelector('.auth-cartao');
+  await preencheCriacao(pagina, { usuario: 'bruna', senha: 'outra frase 3', nick: 'Outra' });
+  assert.equal(
+    await erroDe(pagina, 'usuario'),
+    'Este usuário já está cadastrado. Escolha outro nome ou use Entrar se a conta é sua.',
+  );
+  assert.deepEqual(problemas, []);
+  assert.equal(await pagina.evaluate(() => globalThis.__violacoes ?? []).then((v) => v.length), 0);
+  await pagina.close();
+});
+
+test('login survives a reload, polls save, the server going away shows and recovers, logout ends at login', async () => {
+  const { pagina, problemas } = await novaPagina();
+  await preencheCriacao(pagina, { usuario: 'carla', senha: 'frase boa 12', nick: 'Carla' });
+  await pagina.waitForSelector('.cliente-usuario');
+  await pagina.click('.cliente-sair');
+  await pagina.waitForSelector('.auth-cartao');
+
+  await pagina.fill('input[name=usuario]', 'Carla');
+  await pagina.fill('input[name=senha]', 'frase boa 12');
+  await pagina.click('.auth-enviar');
+  await pagina.waitForSelector('.cliente-usuario');
+  assert.equal(await pagina.textContent('.cliente-usuario'), 'carla');
+  await pagina.waitForFunction(() => document.querySelector('.cliente-status')?.textContent === 'Progresso salvo');
+  assert.equal(await pagina.evaluate(() => document.cookie), '', 'the session cookie stays in the shell');
+
+  await pagina.reload();
+  await pagina.waitForSelector('.cliente-usuario');
+
+  await jogo.para();
+  await pagina.waitForFunction(
+    () => document.querySelector('.cliente-status')?.textContent === 'Sem conexão com o servidor. Tente novamente.',
+  );
+  await jogo.volta();
+  await pagina.waitForFunction(() => document.querySelector('.cliente-status')?.textContent === 'Progresso salvo', null, {
+    timeout: 10_000,
+  });
+
+  await pagina.click('.cliente-sair');
+  await pagina.waitForSelector('.auth-cartao');
+  await pagina.reload();
+  await pagina.waitForSelector('.auth-cartao');
+  assert.deepEqual(problemas, []);
+  assert.deepEqual(await pagina.evaluate(() => globalThis.__violacoes ?? []), []);
+  await pagina.close();
+});

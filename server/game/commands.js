@@ -1,0 +1,201 @@
+// The commands of /api/game: the JSON schema of each one's arguments, whether it is allowed
+// only at home, and what it does to the game record. Schemas run before any rule, so a rule
+// only ever sees arguments of the right type and range.
+import { validaNick } from '../../desktop/frontend/dist/src/game/auth/policy.js';
+import { ATRIBUTO_IDS } from '../../desktop/frontend/dist/src/game/attributes.js';
+import { CLASSES } from '../../desktop/frontend/dist/src/game/classes.js';
+import { HUNTS, VELOCIDADES } from '../../desktop/frontend/dist/src/game/hunts.js';
+import { TAMANHO_DO_BAU } from '../../desktop/frontend/dist/src/game/hideout.js';
+import { RARITIES, SLOT_IDS } from '../../desktop/frontend/dist/src/game/items.js';
+import { gastaPonto } from '../../desktop/frontend/dist/src/game/attribute-points.js';
+import { desequipa, equipa } from '../../desktop/frontend/dist/src/game/inventory.js';
+import { JOIA_IDS } from '../../desktop/frontend/dist/src/game/jewels.js';
+import {
+  aplicaJoiaNoJogo,
+  desmontaPackNoJogo,
+  empacotaJoiasNoJogo,
+} from '../../desktop/frontend/dist/src/game/jewel-commands.js';
+import { MAX_PERSONAGENS } from './characters.js';
+
+export const INDISPONIVEL = 'Ação indisponível por enquanto.';
+
+const args = (properties = {}, required = Object.keys(properties)) => ({
+  type: 'object',
+  additionalProperties: false,
+  required,
+  properties,
+});
+/** Exactly one of the given fields. */
+const umDe = (properties) => ({ ...args(properties, []), minProperties: 1, maxProperties: 1 });
+const inteiro = (minimum, maximum) => ({ type: 'integer', minimum, maximum });
+const booleano = { type: 'boolean' };
+// Ids of tables that later rules own; their own rules check them against their tables.
+const idDeTabela = { type: 'string', minLength: 1, maxLength: 32, pattern: '^[A-Za-z0-9_-]+$' };
+const indiceMochila = inteiro(0, 255);
+const idPersonagem = inteiro(1, Number.MAX_SAFE_INTEGER);
+const textoDigitado = { type: 'string', maxLength: 200 };
+
+const indisponivel = () => ({ erro: INDISPONIVEL });
+/** A command-style rule's refusal becomes the command's `error`; its success changes the record. */
+const regra = (aplica) => (ctx, a) => {
+  const r = aplica(ctx.jogo, a);
+  if (!r.ok) return { erro: r.erro };
+};
+const tipoJoia = { enum: JOIA_IDS };
+
+/**
+ * @typedef {object} Contexto
+ * @property {object} jogo the active character's game record
+ * @property {number} contaId
+ * @property {number} ativo the active character's id
+ * @property {ReturnType<import('./characters.js').criaPersonagens>} personagens
+ * @property {number} agora
+ * @typedef {{erro?: string, result?: object}} Saida
+ * @typedef {{args: object, soEmCasa?: boolean, aplica: (ctx: Contexto, args: object) => Saida | void}} Comando
+ */
+
+/** @type {Record<string, Comando>} */
+export const COMANDOS = {
+  sync: { args: args(), aplica: () => {} },
+  pause: {
+    args: args(),
+    aplica: ({ jogo }) => {
+      jogo.rodando = !jogo.rodando;
+    },
+  },
+  speed: {
+    args: args(),
+    aplica: ({ jogo }) => {
+      const i = VELOCIDADES.indexOf(jogo.velocidade);
+      jogo.velocidade = VELOCIDADES[(i + 1) % VELOCIDADES.length];
+    },
+  },
+  autoEquip: {
+    args: args(),
+    aplica: ({ jogo }) => {
+      jogo.autoEquipar = !jogo.autoEquipar;
+    },
+  },
+
+  charSelect: {
+    args: args({ id: idPersonagem, extract: booleano }),
+    aplica: ({ jogo, contaId, ativo, personagens }, { id, extract }) => {
+      if (id === ativo) return;
+      if (!personagens.linha(id, contaId)) return { erro: 'Personagem não encontrado.' };
+      // Leaving a hunt is the hunt rules' extraction, which brings the backpack home first.
+      if (jogo.hideout.location !== 'home') {
+        return { erro: extract ? INDISPONIVEL : 'Volte para casa antes de trocar de personagem.' };
+      }
+      personagens.ativa(id, contaId);
+    },
+  },
+  charCreate: {
+    args: args({ nick: textoDigitado, cls: { type: 'string', maxLength: 32 } }),
+    aplica: ({ contaId, personagens, agora }, { nick, cls }) => {
+      const n = validaNick(nick);
+      if (!n.ok) return { erro: `Nome do personagem inválido: ${n.erro} Use de 2 a 16 caracteres.` };
+      if (!Object.hasOwn(CLASSES, cls)) return { erro: 'Escolha uma classe.' };
+      if (personagens.quantos(contaId) >= MAX_PERSONAGENS) {
+        return { erro: `Limite de ${MAX_PERSONAGENS} personagens por conta.` };
+      }
+      return { result: { id: personagens.cria(contaId, n.valor, cls, agora) } };
+    },
+  },
+  charDelete: {
+    args: args({ id: idPersonagem, nick: textoDigitado }),
+    aplica: ({ contaId, ativo, personagens }, { id, nick }) => {
+      const alvo = personagens.linha(id, contaId);
+      if (!alvo) return { erro: 'Personagem não encontrado.' };
+      if (id === ativo) return { erro: 'Esse personagem está em jogo: entre com outro para apagar este.' };
+      const digitado = nick.trim();
+      if (digitado === '' || digitado.toLowerCase() !== alvo.nick.toLowerCase()) {
+        return { erro: 'O nome digitado não confere com o do personagem.' };
+      }
+      personagens.apaga(id, contaId);
+    },
+  },
+
+  // Rules still to come: recognised and checked, answered with the state and a refusal.
+  go: { args: args({ index: inteiro(0, HUNTS.length - 1) }), aplica: indisponivel },
+  extract: { args: args(), aplica: indisponivel },
+  autoNext: { args: args({ value: booleano }), aplica: indisponivel },
+  resetHunt: { args: args(), aplica: indisponivel },
+  usePotion: { args: args({ tier: idDeTabela }), aplica: indisponivel },
+  buyPotion: {
+    args: args({ tier: idDeTabela, qtd: { enum: [1, 5, 10] } }),
+    soEmCasa: true,
+    aplica: indisponivel,
+  },
+  configPotion: {
+    args: umDe({ enabled: booleano, threshold: { type: 'number', minimum: 0.05, maximum: 0.5 }, minTier: idDeTabela }),
+    aplica: indisponivel,
+  },
+  botConfig: {
+    args: umDe({
+      comprar: booleano,
+      pocao: idDeTabela,
+      manter: inteiro(0, 9999),
+      voltarAposMorrer: booleano,
+      vender: { type: 'array', uniqueItems: true, maxItems: RARITIES.length, items: { enum: RARITIES.map((r) => r.id) } },
+    }),
+    aplica: indisponivel,
+  },
+  attr: { args: args({ id: { enum: ATRIBUTO_IDS } }), aplica: regra((jogo, { id }) => gastaPonto(jogo.heroi, id)) },
+  look: {
+    args: umDe(
+      Object.fromEntries(
+        ['height', 'build', 'skin', 'dye', 'metal', 'cape', 'crest'].map((k) => [
+          k,
+          { type: ['string', 'number', 'boolean'], maxLength: 32, minimum: -100, maximum: 100 },
+        ]),
+      ),
+    ),
+    aplica: indisponivel,
+  },
+  equip: {
+    args: args({ index: indiceMochila }),
+    aplica: regra((jogo, { index }) => equipa(jogo.inv, index, jogo.heroi.cls, jogo.heroi.attr)),
+  },
+  unequip: { args: args({ slot: { enum: SLOT_IDS } }), aplica: regra((jogo, { slot }) => desequipa(jogo.inv, slot)) },
+  deposit: { args: args({ index: indiceMochila }), soEmCasa: true, aplica: indisponivel },
+  depositAll: { args: args(), soEmCasa: true, aplica: indisponivel },
+  withdraw: { args: args({ index: inteiro(0, TAMANHO_DO_BAU - 1) }), soEmCasa: true, aplica: indisponivel },
+  furniture: {
+    args: args({ item: { enum: ['chest', 'bed', 'fire'] }, position: inteiro(0, 5) }),
+    aplica: indisponivel,
+  },
+  sell: { args: args({ index: indiceMochila }), soEmCasa: true, aplica: indisponivel },
+  sellAll: { args: args(), soEmCasa: true, aplica: indisponivel },
+  applyJewel: {
+    args: {
+      oneOf: [
+        args({ tipo: tipoJoia, origem: { const: 'equipado' }, slot: { enum: SLOT_IDS } }),
+        args({ tipo: tipoJoia, origem: { const: 'mochila' }, index: indiceMochila }),
+      ],
+    },
+    soEmCasa: true,
+    aplica: regra(aplicaJoiaNoJogo),
+  },
+  packJewel: {
+    args: args({ tipo: tipoJoia }),
+    soEmCasa: true,
+    aplica: regra((jogo, { tipo }) => empacotaJoiasNoJogo(jogo, tipo)),
+  },
+  unpackJewel: {
+    args: args({ tipo: tipoJoia }),
+    soEmCasa: true,
+    aplica: regra((jogo, { tipo }) => desmontaPackNoJogo(jogo, tipo)),
+  },
+  marketList: {
+    args: args({
+      origem: { enum: ['mochila', 'bau'] },
+      index: inteiro(0, 255),
+      itemId: { type: 'string', minLength: 1, maxLength: 64 },
+      price: inteiro(1, 1_000_000_000),
+      currency: { const: 'gold' },
+    }),
+    aplica: indisponivel,
+  },
+  marketBuy: { args: args({ id: { type: ['string', 'integer'], maxLength: 64 } }), aplica: indisponivel },
+  marketCancel: { args: args({ id: { type: ['string', 'integer'], maxLength: 64 } }), aplica: indisponivel },
+};

@@ -1,0 +1,31 @@
+// The command endpoint. The envelope is checked by its schema; a command's arguments by the
+// command's own, so an unknown action or a wrong argument still gets the state back.
+import { COMANDOS } from '../game/commands.js';
+import { criaTurno } from '../game/turn.js';
+import { COOKIE_SESSAO } from '../sessions.js';
+
+const envelope = {
+  type: 'object',
+  required: ['action', 'args', 'revision', 'requestId'],
+  properties: {
+    action: { type: 'string', maxLength: 64 },
+    args: { type: 'object' },
+    revision: { type: 'integer', minimum: 0 },
+    requestId: { type: 'string', pattern: '^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$' },
+  },
+};
+
+export async function rotaDoJogo(app) {
+  const turno = criaTurno(app.db, app.personagens, { agora: app.agora, log: app.log });
+
+  app.post('/api/game', { schema: { body: envelope } }, async (request, reply) => {
+    const conta = app.sessoes.conta(request.cookies[COOKIE_SESSAO]);
+    if (!conta) return reply.code(401).send({ erro: 'Sessão expirada. Entre de novo.' });
+    const { action, args } = request.body;
+    let recusa = null;
+    if (!Object.hasOwn(COMANDOS, action)) recusa = 'Ação desconhecida.';
+    else if (!request.validateInput(args, COMANDOS[action].args)) recusa = 'Argumentos inválidos para esta ação.';
+    const { status, texto } = turno(conta.id, request.body, recusa);
+    return reply.code(status).type('application/json; charset=utf-8').send(texto);
+  });
+}
