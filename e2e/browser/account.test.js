@@ -83,6 +83,12 @@ test('login survives a reload, polls save, the server going away shows and recov
   await pagina.waitForSelector('.auth-cartao');
 
   await pagina.fill('input[name=usuario]', 'Carla');
+  await pagina.fill('input[name=senha]', 'frase errada 1');
+  await pagina.click('.auth-enviar');
+  await pagina.waitForFunction(() => document.querySelector('.auth-campo-senha .auth-erro')?.textContent !== '');
+  assert.equal(await erroDe(pagina, 'senha'), 'Usuário ou senha incorretos.');
+  assert.equal(await pagina.inputValue('input[name=usuario]'), 'Carla', 'typed values stay');
+
   await pagina.fill('input[name=senha]', 'frase boa 12');
   await pagina.click('.auth-enviar');
   await pagina.waitForSelector('.cliente-usuario');
