@@ -7,6 +7,7 @@
 #include <set>
 
 #include "embutida.hpp"
+#include "vh/arquivos/recurso.hpp"
 #include "vh/content/conteudo.hpp"
 #include "vh/content/manipulador.hpp"
 #include "vh/content/teste_conteudo.hpp"
@@ -18,6 +19,7 @@ namespace vh::content {
 namespace {
 
 namespace fs = std::filesystem;
+using arquivos::ErrInexistente;
 using teste::leArquivo;
 using teste::pede;
 
@@ -135,18 +137,17 @@ TEST(PastaViva, SemPermissaoDa403) {
 
 TEST(Embutida, PacoteRuimOuSemASubarvoreFalha) {
     const std::string lixo(64, 'x');
-    auto ruim = arvoreDeRecurso(std::as_bytes(std::span(lixo)), "/vh/frontend/dist");
+    auto ruim = arquivos::arvoreDeRecurso(std::as_bytes(std::span(lixo)), "/vh/frontend/dist");
     ASSERT_FALSE(ruim.has_value());
-    EXPECT_TRUE(ruim.error().is(ErrSubarvoreEmbutida)) << ruim.error().texto();
+    EXPECT_TRUE(ruim.error().is(arquivos::ErrRecurso)) << ruim.error().texto();
 
-    const std::span pacote{reinterpret_cast<const std::byte*>(vh_frontend_inicio),
-                           std::size_t(vh_frontend_fim - vh_frontend_inicio)};
-    auto semDist = arvoreDeRecurso(pacote, "/vh/frontend/outra");
+    const auto pacote = arquivos::bytesEmbutidos(vh_frontend_inicio, vh_frontend_fim);
+    auto semDist = arquivos::arvoreDeRecurso(pacote, "/vh/frontend/outra");
     ASSERT_FALSE(semDist.has_value());
-    EXPECT_TRUE(semDist.error().is(ErrSubarvoreEmbutida));
-    EXPECT_TRUE(semDist.error().texto().starts_with("conteudo embutido indisponivel: "));
+    EXPECT_TRUE(semDist.error().is(arquivos::ErrRecurso));
+    EXPECT_TRUE(semDist.error().texto().starts_with("pacote de recursos ilegivel: "));
 
-    auto dist = arvoreDeRecurso(pacote, "/vh/frontend/dist");
+    auto dist = arvoreEmbutida();
     ASSERT_TRUE(dist.has_value());
     for (const char* nome : {"/../dist/index.html", "/./index.html", "/src//x"}) {
         EXPECT_FALSE((*dist)->abre(nome).has_value()) << nome;

@@ -1,6 +1,6 @@
 #include "vh/content/manipulador.hpp"
 
-#include "arquivos.hpp"
+#include "vh/arquivos/servidor.hpp"
 #include "vh/build_config.hpp"
 
 namespace vh::content {
@@ -13,7 +13,7 @@ const std::string& politicaDeSeguranca() {
     return politica;
 }
 
-http::Manipulador manipuladorDeConteudo(std::shared_ptr<const Arvore> arvore,
+http::Manipulador manipuladorDeConteudo(std::shared_ptr<const arquivos::Arvore> arvore,
                                         http::Manipulador api) {
     return [arvore = std::move(arvore), api = std::move(api)](http::Resposta& resposta,
                                                               http::Pedido& pedido) {
@@ -21,7 +21,7 @@ http::Manipulador manipuladorDeConteudo(std::shared_ptr<const Arvore> arvore,
         if (pedido.metodo == "GET" || pedido.metodo == "HEAD") {
             resposta.cabecalhos().define("Content-Security-Policy", politicaDeSeguranca());
             resposta.cabecalhos().define("X-Content-Type-Options", "nosniff");
-            return serveArquivos(resposta, pedido, *arvore);
+            return arquivos::serveArquivos(resposta, pedido, *arvore);
         }
         // Allow is what a 405 must name.
         resposta.cabecalhos().define("Allow", "GET, HEAD");

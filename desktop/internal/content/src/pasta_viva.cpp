@@ -14,6 +14,11 @@
 
 namespace vh::content {
 
+using arquivos::Arquivo;
+using arquivos::Entrada;
+using arquivos::ErrInexistente;
+using arquivos::ErrSemPermissao;
+
 namespace {
 
 Erro erroDoSistema(int numero, std::string_view nome) {

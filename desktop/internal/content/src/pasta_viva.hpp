@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "vh/content/arvore.hpp"
+#include "vh/content/conteudo.hpp"
 
 namespace vh::content {
 

@@ -3,10 +3,12 @@
 #include <memory>
 #include <string_view>
 
-#include "vh/content/arvore.hpp"
+#include "vh/arquivos/arvore.hpp"
 #include "vh/erro.hpp"
 
 namespace vh::content {
+
+using arquivos::Arvore;
 
 // The one failure of the built-in tree: the bundle is unreadable or lacks frontend/dist.
 inline constexpr ErroFixo ErrSubarvoreEmbutida{"conteudo embutido indisponivel"};

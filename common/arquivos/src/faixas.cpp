@@ -5,7 +5,7 @@
 #include <optional>
 #include "vh/texto.hpp"
 
-namespace vh::content {
+namespace vh::arquivos {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::expected<std::vector<Faixa>, FalhaDeFaixa> leFaixas(std::string_view cabeca
     return faixas;
 }
 
-}  // namespace vh::content
+}  // namespace vh::arquivos

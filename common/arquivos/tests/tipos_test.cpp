@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "vh/content/tipos.hpp"
+#include "vh/arquivos/tipos.hpp"
 
-namespace vh::content {
+namespace vh::arquivos {
 namespace {
 
 using namespace std::string_literals;
@@ -84,4 +84,4 @@ TEST(FarejaTipo, OlhaSoOs512PrimeirosBytes) {
 }
 
 }  // namespace
-}  // namespace vh::content
+}  // namespace vh::arquivos

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace vh::content {
+namespace vh::arquivos {
 
 namespace {
 
@@ -112,4 +112,4 @@ std::string escapaHtml(std::string_view texto) {
     return saida;
 }
 
-}  // namespace vh::content
+}  // namespace vh::arquivos

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // URL path helpers of the static file server.
-namespace vh::content {
+namespace vh::arquivos {
 
 // Undoes percent escapes; none when an escape is malformed.
 std::optional<std::string> decodificaPercentual(std::string_view caminho);
@@ -22,4 +22,4 @@ std::string escapaCaminho(std::string_view nome);
 // Text safe inside HTML markup and attribute values.
 std::string escapaHtml(std::string_view texto);
 
-}  // namespace vh::content
+}  // namespace vh::arquivos

@@ -14,7 +14,7 @@
 
 // A read-only file tree the static file server serves from: a folder on disk or the built-in
 // bundle. Trees hold no mutable state and may be read from several threads at once.
-namespace vh::content {
+namespace vh::arquivos {
 
 // Lookup failures the file server turns into 404 and 403.
 inline constexpr ErroFixo ErrInexistente{"arquivo inexistente"};
@@ -48,4 +48,4 @@ class Arvore {
     virtual Resultado<std::unique_ptr<Arquivo>> abre(std::string_view nome) const = 0;
 };
 
-}  // namespace vh::content
+}  // namespace vh::arquivos

@@ -7,7 +7,7 @@
 #include <vector>
 
 // Byte ranges of the "Range" header.
-namespace vh::content {
+namespace vh::arquivos {
 
 struct Faixa {
     std::uint64_t inicio = 0;
@@ -27,4 +27,4 @@ enum class FalhaDeFaixa {
 std::expected<std::vector<Faixa>, FalhaDeFaixa> leFaixas(std::string_view cabecalho,
                                                          std::uint64_t total);
 
-}  // namespace vh::content
+}  // namespace vh::arquivos

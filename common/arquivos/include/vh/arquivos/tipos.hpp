@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-namespace vh::content {
+namespace vh::arquivos {
 
 // Content type of a file extension such as ".png" (case-insensitive); empty when unknown.
 std::string_view tipoPorExtensao(std::string_view extensao);
@@ -16,4 +16,4 @@ std::string_view extensao(std::string_view nome);
 // "application/octet-stream".
 std::string_view farejaTipo(std::span<const char> inicio);
 
-}  // namespace vh::content
+}  // namespace vh::arquivos

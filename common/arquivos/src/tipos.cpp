@@ -1,10 +1,10 @@
-#include "vh/content/tipos.hpp"
+#include "vh/arquivos/tipos.hpp"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-namespace vh::content {
+namespace vh::arquivos {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::string_view extensao(std::string_view nome) {
     return {};
 }
 
-}  // namespace vh::content
+}  // namespace vh::arquivos

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "vh/content/tipos.hpp"
+#include "vh/arquivos/tipos.hpp"
 
-namespace vh::content {
+namespace vh::arquivos {
 
 namespace {
 
@@ -199,4 +199,4 @@ std::string_view farejaTipo(std::span<const char> inicio) {
     return "application/octet-stream";
 }
 
-}  // namespace vh::content
+}  // namespace vh::arquivos

@@ -3,7 +3,7 @@
 #include "datas.hpp"
 #include "faixas.hpp"
 
-namespace vh::content {
+namespace vh::arquivos {
 namespace {
 
 TEST(LeFaixas, FormasValidas) {
@@ -64,4 +64,4 @@ TEST(Datas, TresFormasDoHttp) {
 }
 
 }  // namespace
-}  // namespace vh::content
+}  // namespace vh::arquivos

@@ -8,7 +8,7 @@
 
 // Conditional requests, evaluated in the order HTTP lays down: If-Match, If-Unmodified-Since,
 // If-None-Match, If-Modified-Since, then If-Range.
-namespace vh::content {
+namespace vh::arquivos {
 
 struct Decisao {
     int status = 0;           // 304 or 412 when the request ends here, else 0
@@ -22,4 +22,4 @@ Decisao avaliaPrecondicoes(const http::Pedido& pedido, std::string_view etag,
 // Only If-Modified-Since, for folder listings: true when the client's copy is current.
 bool naoModificado(const http::Pedido& pedido, std::optional<std::time_t> modificado);
 
-}  // namespace vh::content
+}  // namespace vh::arquivos

@@ -1,4 +1,4 @@
-#include "arquivos.hpp"
+#include "vh/arquivos/servidor.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include "datas.hpp"
 #include "faixas.hpp"
 #include "precondicoes.hpp"
-#include "vh/content/tipos.hpp"
+#include "vh/arquivos/tipos.hpp"
 
-namespace vh::content {
+namespace vh::arquivos {
 
 namespace {
 
@@ -221,4 +221,4 @@ void serveArquivos(http::Resposta& r, const http::Pedido& p, const Arvore& arvor
     serveConteudo(r, p, base(nome), *arquivo);
 }
 
-}  // namespace vh::content
+}  // namespace vh::arquivos

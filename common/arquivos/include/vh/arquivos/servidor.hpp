@@ -1,9 +1,9 @@
 #pragma once
 
-#include "vh/content/arvore.hpp"
+#include "vh/arquivos/arvore.hpp"
 #include "vh/http.hpp"
 
-namespace vh::content {
+namespace vh::arquivos {
 
 // A standard static file server over `arvore` for GET and HEAD, in the manner of Go's
 // http.FileServer: folders serve their index.html (or a listing), ".../index.html" and folders
@@ -12,4 +12,4 @@ namespace vh::content {
 // and the copy stops once the page has gone away.
 void serveArquivos(http::Resposta& resposta, const http::Pedido& pedido, const Arvore& arvore);
 
-}  // namespace vh::content
+}  // namespace vh::arquivos

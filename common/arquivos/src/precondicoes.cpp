@@ -3,7 +3,7 @@
 #include "datas.hpp"
 #include "vh/texto.hpp"
 
-namespace vh::content {
+namespace vh::arquivos {
 
 namespace {
 
@@ -116,4 +116,4 @@ Decisao avaliaPrecondicoes(const http::Pedido& p, std::string_view etag,
     return {0, faixas};
 }
 
-}  // namespace vh::content
+}  // namespace vh::arquivos

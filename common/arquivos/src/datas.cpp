@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
-namespace vh::content {
+namespace vh::arquivos {
 
 namespace {
 
@@ -104,4 +104,4 @@ std::optional<std::time_t> leData(std::string_view texto) {
     return std::nullopt;
 }
 
-}  // namespace vh::content
+}  // namespace vh::arquivos
