@@ -1,5 +1,5 @@
 # Thin entry points; the work is done by the scripts under scripts/.
-.PHONY: setup build test play play-launcher bench lint
+.PHONY: setup build test play play-launcher bench lint assets
 
 setup:
 	scripts/setup
@@ -21,3 +21,6 @@ bench: build
 
 lint:
 	scripts/lint
+
+assets:
+	npm run --silent assets:sounds
