@@ -6,9 +6,10 @@
 //     repeat: { n, every s, gain ratio, pitch ratio } }
 
 import {
-  addInto, crackle, envelope, fadeEnds, filter, glide, hashSeed, multiply, normalise, oscillator,
-  prng, samplesFor, saturate, tremolo, whiteNoise,
+  addInto, crackle, envelope, fadeEnds, filter, glide, multiply, normalise, oscillator,
+  samplesFor, saturate, tremolo, whiteNoise,
 } from './synth.js';
+import { fnv1a32, semeado } from '../../../desktop/frontend/dist/src/game/seeded-random.js';
 
 function source(layer, n, pitch, random) {
   if (layer.src === 'noise') return whiteNoise(n, random);
@@ -39,7 +40,9 @@ const layerEnd = (layer) => (layer.at ?? 0) + copiesOf(layer).at(-1).offset + la
 
 /** Renders a recipe to normalised samples; `name` seeds its noise. */
 export function renderSound(name, layers) {
-  const random = prng(hashSeed(name));
+  // Noise is part of the recipe: each sound draws from a source seeded by its own name, so
+  // editing one recipe leaves the others alone.
+  const random = semeado(fnv1a32(name));
   const mix = new Float64Array(samplesFor(Math.max(...layers.map(layerEnd))));
   for (const layer of layers) {
     for (const copy of copiesOf(layer)) {

@@ -4,24 +4,6 @@ import { SAMPLE_RATE } from './wav.js';
 
 const TAU = 2 * Math.PI;
 
-/** mulberry32: tiny, fast and identical on every platform, so noise is part of the recipe. */
-export function prng(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
-/** FNV-1a, to seed each sound from its name so editing one recipe leaves the others alone. */
-export function hashSeed(text) {
-  let h = 0x811c9dc5;
-  for (let i = 0; i < text.length; i++) h = Math.imul(h ^ text.charCodeAt(i), 0x01000193);
-  return h >>> 0;
-}
 
 export const samplesFor = (seconds) => Math.round(seconds * SAMPLE_RATE);
 

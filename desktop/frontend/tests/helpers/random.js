@@ -1,16 +1,6 @@
 // Random sources for the rules tests.
 
-/** Deterministic uniform source in [0, 1) (mulberry32), so a seed reproduces every roll. */
-export function semeado(semente) {
-  let a = semente >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+export { semeado } from '../../dist/src/game/seeded-random.js';
 
 /**
  * A source that hands out exactly `valores`, in order, and fails on one draw too many;

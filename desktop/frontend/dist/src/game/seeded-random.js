@@ -1,5 +1,6 @@
-// Deterministic draws for the stored-item repair: the same item id gives the same repair on
-// every server and every run.
+// Deterministic random sources: the stored-item repair draws from the item's id, so the same
+// item gets the same repair on every server; previews, tests and the asset generators replay a
+// seed.
 
 /** 32-bit FNV-1a over the UTF-16 code units of `texto`. */
 export function fnv1a32(texto) {
@@ -25,5 +26,22 @@ export function sementeDoId(id) {
     estado ^= estado << 5;
     estado >>>= 0;
     return (estado % 10000) / 10000;
+  };
+}
+
+/**
+ * Uniform source in [0, 1) from a 32-bit seed (mulberry32): tiny, and identical on every
+ * platform, so a seed reproduces every draw.
+ * @param {number} semente
+ * @returns {() => number}
+ */
+export function semeado(semente) {
+  let a = semente >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
   };
 }
