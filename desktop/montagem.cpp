@@ -1,6 +1,5 @@
 #include "montagem.hpp"
 
-#include <chrono>
 #include <memory>
 
 #include "proxy/proxy.hpp"
@@ -23,10 +22,8 @@ std::vector<opcoes::Opcao> opcoesDoCliente() {
 
 std::string escolheServidor(const opcoes::Lidas& lidas) {
     const auto& servidor = lidas.valor("servidor");
-    const bool dado = lidas.dada("servidor") || lidas.fonte("servidor") == opcoes::Fonte::Ambiente;
-    if (dado || !lidas.valor("pins").empty()) return servidor;
-    return serveraddr::Choose(std::chrono::steady_clock::now() + std::chrono::seconds(7), servidor,
-                              build::kOrigemReserva);
+    if (lidas.escolhida("servidor") || !lidas.valor("pins").empty()) return servidor;
+    return serveraddr::escolheNaPartida(servidor);
 }
 
 Resultado<http::Manipulador> montaManipulador(const std::string& servidor,

@@ -23,11 +23,8 @@ std::vector<opcoes::Opcao> opcoesDoLauncher() {
 
 std::string escolheServidor(const opcoes::Lidas& lidas) {
     const auto& servidor = lidas.valor("servidor");
-    if (lidas.dada("servidor") || lidas.fonte("servidor") == opcoes::Fonte::Ambiente) {
-        return servidor;
-    }
-    return serveraddr::Choose(std::chrono::steady_clock::now() + std::chrono::seconds(7), servidor,
-                              build::kOrigemReserva);
+    if (lidas.escolhida("servidor")) return servidor;
+    return serveraddr::escolheNaPartida(servidor);
 }
 
 Resultado<std::vector<unsigned char>> chaveDasReleases(std::string_view base64) {

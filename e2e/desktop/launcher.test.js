@@ -10,6 +10,7 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import { fileURLToPath } from 'node:url';
 import { startXvfb, waitForWindow, screenshot } from '../support/xvfb.js';
+import { encerra, espera } from '../support/processos.js';
 
 const run = promisify(execFile);
 // The build whose programs are tested; its development key signs the test release.
@@ -57,15 +58,6 @@ after(async () => {
   if (raiz) await rm(raiz, { recursive: true, force: true });
 });
 
-async function espera(condicao, ms, oque) {
-  const limite = Date.now() + ms;
-  while (Date.now() < limite) {
-    if (await condicao()) return;
-    await new Promise((ok) => setTimeout(ok, 100));
-  }
-  throw new Error(`${oque}: não aconteceu em ${ms} ms`);
-}
-
 const existe = (arquivo) => access(arquivo).then(() => true, () => false);
 
 test('launcher updates an empty folder, starts the client with its origin on Jogar, then quits', async () => {
@@ -84,7 +76,7 @@ test('launcher updates an empty folder, starts the client with its origin on Jog
   const saiu = new Promise((ok) => launcher.once('exit', (code) => ok(code)));
   try {
     await waitForWindow(x.display, 'Vellumhold');
-    await espera(() => existe(path.join(pasta, 'versao.txt')), 20_000, 'versao.txt');
+    await espera(() => existe(path.join(pasta, 'versao.txt')), 'versao.txt', 20_000);
     assert.equal(await readFile(path.join(pasta, 'versao.txt'), 'utf8'), '9.9.9\n');
     assert.ok(pedidos.includes('/client/linux-amd64/manifest.json'));
 
@@ -103,14 +95,14 @@ test('launcher updates an empty folder, starts the client with its origin on Jog
     await xdotool('windowfocus', '--sync', janela);
     await xdotool('key', 'Return');
     const argumentos = path.join(pasta, 'Vellumhold.args');
-    await espera(() => existe(argumentos), 10_000, 'the client start');
+    await espera(() => existe(argumentos), 'the client start');
     await new Promise((ok) => setTimeout(ok, 200));
     assert.equal(await readFile(argumentos, 'utf8'), `${pasta}\n--servidor\n${origem}\n`);
-    const codigo = await Promise.race([saiu, new Promise((ok) => setTimeout(() => ok('still open'), 8000))]);
+    const codigo = await Promise.race([saiu, new Promise((ok) => setTimeout(() => ok('still open'), 8000).unref())]);
     assert.equal(codigo, 0, log);
     // None of the launcher's own log lines (WebKit may warn about the missing session bus).
     assert.doesNotMatch(log, /^\d{4}\/\d{2}\/\d{2} \d{2}:\d{2}:\d{2} /m);
   } finally {
-    if (launcher.exitCode === null) launcher.kill();
+    await encerra(launcher);
   }
 });

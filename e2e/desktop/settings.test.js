@@ -8,6 +8,7 @@ import { fileURLToPath } from 'node:url';
 import { startXvfb } from '../support/xvfb.js';
 import { startKeyring } from '../support/keyring.js';
 import { startGameStub } from '../support/game-stub.js';
+import { encerra, espera } from '../support/processos.js';
 
 const run = promisify(execFile);
 const BUILD = fileURLToPath(new URL('../../build/', import.meta.url));
@@ -21,14 +22,6 @@ before(async () => {
 after(async () => {
   await Promise.all([x?.close(), chaveiro?.close()]);
 });
-
-async function ate(condicao, oque, limiteMs = 10_000) {
-  const limite = Date.now() + limiteMs;
-  while (!(await condicao())) {
-    if (Date.now() > limite) throw new Error(`esperando ${oque}`);
-    await new Promise((ok) => setTimeout(ok, 100));
-  }
-}
 
 test('the window opens at the stored size and the menu keys change and save the settings', async () => {
   const arquivo = path.join(chaveiro.env.XDG_CONFIG_HOME, 'Vellumhold', 'config.json');
@@ -55,18 +48,16 @@ test('the window opens at the stored size and the menu keys change and save the 
     await xdotool('windowfocus', '--sync', janela);
     await xdotool('key', 'ctrl+m');
     assert.equal(await jogo.som(1), false, 'Ctrl+M turns sound off in the page');
-    await ate(async () => (await lido()).som === false, 'som false no arquivo');
+    await espera(async () => (await lido()).som === false, 'som false no arquivo');
 
     await xdotool('key', 'F11');
-    await ate(async () => (await lido()).telaCheia === true, 'telaCheia no arquivo');
+    await espera(async () => (await lido()).telaCheia === true, 'telaCheia no arquivo');
     assert.equal(
       await readFile(arquivo, 'utf8'),
       '{\n  "largura": 1600,\n  "altura": 900,\n  "telaCheia": true,\n  "som": false\n}',
     );
   } finally {
-    const fim = new Promise((ok) => (programa.exitCode === null ? programa.once('exit', ok) : ok()));
-    programa.kill();
-    await fim;
+    await encerra(programa);
     await jogo.close();
   }
 });

@@ -6,6 +6,7 @@ import { fileURLToPath } from 'node:url';
 import { startXvfb, screenshot } from '../support/xvfb.js';
 import { startKeyring, lookupSecret } from '../support/keyring.js';
 import { startGameStub, TOKEN } from '../support/game-stub.js';
+import { encerra } from '../support/processos.js';
 
 const BUILD = fileURLToPath(new URL('../../build/', import.meta.url));
 const FIXTURE = fileURLToPath(new URL('./fixtures/smoke/', import.meta.url));
@@ -54,9 +55,7 @@ test('desktop loads a module and goes through the proxy, keeping the session in 
     });
     assert.equal(guardado, TOKEN);
   } finally {
-    const fim = new Promise((ok) => (programa.exitCode === null ? programa.once('exit', ok) : ok()));
-    programa.kill();
-    await fim;
+    await encerra(programa);
     await jogo.close();
   }
 });

@@ -5,6 +5,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
+import { encerra } from './processos.js';
 
 const SERVIDOR = fileURLToPath(new URL('../../server/index.js', import.meta.url));
 
@@ -20,14 +21,6 @@ function inicia(dados, porta) {
       const origem = linha.replace(/^servidor em /, '');
       ok({ processo, origem });
     });
-  });
-}
-
-function encerra(processo) {
-  return new Promise((ok) => {
-    if (processo.exitCode !== null) return ok();
-    processo.once('exit', ok);
-    processo.kill();
   });
 }
 

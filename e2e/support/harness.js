@@ -3,6 +3,7 @@
 import { spawn } from 'node:child_process';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
+import { encerra } from './processos.js';
 
 const HARNESS = fileURLToPath(new URL('../../build/bin/desktop-harness', import.meta.url));
 
@@ -20,12 +21,7 @@ export function startHarness(servidor, args = []) {
       processo.removeAllListeners('exit');
       ok({
         url,
-        close: () =>
-          new Promise((fim) => {
-            if (processo.exitCode !== null) return fim();
-            processo.once('exit', fim);
-            processo.kill();
-          }),
+        close: () => encerra(processo),
       });
     });
   });

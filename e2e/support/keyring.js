@@ -5,6 +5,7 @@ import { mkdtemp, mkdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
+import { encerra, espera } from './processos.js';
 
 const run = promisify(execFile);
 
@@ -50,39 +51,22 @@ export async function startKeyring() {
   );
   chaveiro.stdin.end('senha-de-teste');
   // Ready once the login collection answers.
-  const limite = Date.now() + 10_000;
-  for (;;) {
-    try {
-      await run(
-        'dbus-send',
-        [
-          '--session',
-          '--print-reply',
-          '--dest=org.freedesktop.secrets',
-          '/org/freedesktop/secrets/collection/login',
-          'org.freedesktop.DBus.Properties.Get',
-          'string:org.freedesktop.Secret.Collection',
-          'string:Label',
-        ],
-        { env },
-      );
-      break;
-    } catch (e) {
-      if (Date.now() > limite) throw new Error('gnome-keyring não respondeu', { cause: e });
-      await new Promise((ok) => setTimeout(ok, 100));
-    }
-  }
+  const colecao = [
+    '--session',
+    '--print-reply',
+    '--dest=org.freedesktop.secrets',
+    '/org/freedesktop/secrets/collection/login',
+    'org.freedesktop.DBus.Properties.Get',
+    'string:org.freedesktop.Secret.Collection',
+    'string:Label',
+  ];
+  await espera(() => run('dbus-send', colecao, { env }).then(() => true, () => false), 'gnome-keyring responder');
 
   return {
     env,
     async close() {
-      for (const p of [chaveiro, barramento]) {
-        if (p.exitCode === null) {
-          const saiu = new Promise((ok) => p.once('exit', ok));
-          p.kill();
-          await saiu;
-        }
-      }
+      await encerra(chaveiro);
+      await encerra(barramento);
       await rm(casa, { recursive: true, force: true });
     },
   };

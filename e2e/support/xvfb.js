@@ -1,6 +1,7 @@
 // A private X display for tests that open real windows, and screenshots of it.
 import { spawn, execFile } from 'node:child_process';
 import { promisify } from 'node:util';
+import { encerra, espera } from './processos.js';
 
 const run = promisify(execFile);
 
@@ -22,12 +23,10 @@ export function startXvfb({ largura = 1280, altura = 800 } = {}) {
       saida += d;
       if (!saida.includes('\n')) return;
       const display = `:${saida.trim()}`;
-      const close = () =>
-        new Promise((ok) => {
-          xvfb.removeAllListeners('exit');
-          xvfb.once('exit', ok);
-          xvfb.kill();
-        });
+      const close = () => {
+        xvfb.removeAllListeners('exit');
+        return encerra(xvfb);
+      };
       try {
         await waitForClients(display);
         resolve({ display, close });
@@ -40,28 +39,18 @@ export function startXvfb({ largura = 1280, altura = 800 } = {}) {
 }
 
 // The display number can arrive before the socket takes clients; wait until one gets in.
-async function waitForClients(display, timeoutMs = 10_000) {
-  const limite = Date.now() + timeoutMs;
-  for (;;) {
-    try {
-      await run('xwininfo', ['-root'], { env: { ...process.env, DISPLAY: display } });
-      return;
-    } catch (e) {
-      if (Date.now() > limite) throw new Error(`Xvfb ${display} não aceita clientes: ${e.message}`, { cause: e });
-      await new Promise((ok) => setTimeout(ok, 100));
-    }
-  }
+function waitForClients(display) {
+  const entra = () => run('xwininfo', ['-root'], { env: { ...process.env, DISPLAY: display } }).then(() => true, () => false);
+  return espera(entra, `Xvfb ${display} aceitar clientes`);
 }
 
 /** Polls until a top-level window with this exact title exists on the display. */
-export async function waitForWindow(display, titulo, timeoutMs = 15_000) {
-  const limite = Date.now() + timeoutMs;
-  while (Date.now() < limite) {
+export function waitForWindow(display, titulo, timeoutMs = 15_000) {
+  const existe = async () => {
     const { stdout } = await run('xwininfo', ['-root', '-tree'], { env: { ...process.env, DISPLAY: display } });
-    if (stdout.includes(`"${titulo}"`)) return;
-    await new Promise((ok) => setTimeout(ok, 100));
-  }
-  throw new Error(`janela "${titulo}" não apareceu em ${timeoutMs} ms`);
+    return stdout.includes(`"${titulo}"`);
+  };
+  return espera(existe, `janela "${titulo}"`, timeoutMs);
 }
 
 /** Saves the whole screen as PNG and returns how many distinct colours it holds. */

@@ -6,6 +6,8 @@
 #include <future>
 #include <thread>
 
+#include "vh/le_corpo.hpp"
+
 namespace {
 
 TEST(Loopback, RefusesAddressesOffTheMachine) {
@@ -40,13 +42,7 @@ struct ServidorEmTeste {
 TEST(Loopback, PassesTheRequestAsSentAndTheAnswerAsWritten) {
     ServidorEmTeste s([](vh::http::Resposta& r, vh::http::Pedido& p) {
         if (p.caminho == "/__pronto") return;
-        std::string corpo;
-        char buf[7];
-        while (p.corpo) {
-            auto n = p.corpo->le(buf);
-            if (!n || *n == 0) break;
-            corpo.append(buf, *n);
-        }
+        const auto corpo = vh::http::leCorpo(p);
         r.cabecalhos().define("Content-Type", "text/plain");
         r.cabecalhos().define("X-Visto", p.metodo + " " + p.caminho + " " + p.consulta + " " +
                                              std::string(p.cabecalhos.primeiro("X-Teste")));

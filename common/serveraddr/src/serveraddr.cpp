@@ -5,6 +5,8 @@
 #include <optional>
 #include <sstream>
 
+#include "vh/build_config.hpp"
+
 namespace vh::serveraddr {
 
 namespace {
@@ -79,6 +81,11 @@ std::string Choose(std::chrono::steady_clock::time_point prazo, std::string_view
         if (!candidato.empty() && online(*cliente, candidato, prazo)) return std::string(candidato);
     }
     return std::string(primeiro);
+}
+
+std::string escolheNaPartida(std::string_view primeiro) {
+    return Choose(std::chrono::steady_clock::now() + std::chrono::seconds(7), primeiro,
+                  build::kOrigemReserva);
 }
 
 }  // namespace vh::serveraddr

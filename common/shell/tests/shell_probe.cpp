@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "vh/le_corpo.hpp"
 #include "vh/shell.hpp"
 
 namespace {
@@ -59,18 +60,6 @@ struct Confirmacoes {
     int recebidos = 0;
 };
 
-std::string leCorpo(vh::http::Pedido& pedido) {
-    std::string corpo;
-    if (!pedido.corpo) return corpo;
-    char buf[4096];
-    for (;;) {
-        auto n = pedido.corpo->le(buf);
-        if (!n || *n == 0) break;
-        corpo.append(buf, *n);
-    }
-    return corpo;
-}
-
 }  // namespace
 
 int main() {
@@ -92,7 +81,7 @@ int main() {
             c.define("Content-Type", "text/javascript");
             r.escreve("export const dobro = (x) => x * 2;\n");
         } else if (p.caminho == "/eco") {
-            r.escreve(std::to_string(leCorpo(p).size()));
+            r.escreve(std::to_string(vh::http::leCorpo(p).size()));
         } else if (p.caminho == "/lento") {
             std::this_thread::sleep_for(std::chrono::milliseconds(600));
             r.escreve("ok");
@@ -112,12 +101,12 @@ int main() {
             // Held open: the page must not need the end of the stream.
             std::this_thread::sleep_for(std::chrono::seconds(2));
         } else if (p.caminho == "/recebi") {
-            leCorpo(p);
+            vh::http::leCorpo(p);
             std::lock_guard trava(confirmacoes.mutex);
             ++confirmacoes.recebidos;
             confirmacoes.cv.notify_all();
         } else if (p.caminho == "/relatorio") {
-            std::printf("%s\n", leCorpo(p).c_str());
+            std::printf("%s\n", vh::http::leCorpo(p).c_str());
             std::fflush(stdout);
             g_idle_add(
                 [](gpointer) -> gboolean {

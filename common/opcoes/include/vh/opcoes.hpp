@@ -29,6 +29,8 @@ class Lidas {
     Fonte fonte(std::string_view nome) const;
     // The option appeared on the command line, whatever its value.
     bool dada(std::string_view nome) const { return fonte(nome) == Fonte::Linha; }
+    // Given by the user, on the command line or through its environment variable.
+    bool escolhida(std::string_view nome) const { return fonte(nome) != Fonte::Padrao; }
     // Arguments after the options (from the first non-option argument, or after "--").
     const std::vector<std::string>& resto() const { return resto_; }
 

@@ -16,4 +16,8 @@ namespace vh::serveraddr {
 std::string Choose(std::chrono::steady_clock::time_point prazo, std::string_view primeiro,
                    std::string_view segundo, const net::Cliente* cliente = nullptr);
 
+// The choice both programs make at start when the user named no server: `primeiro` (the
+// default origin), else the built-in fallback, within 7 seconds from now.
+std::string escolheNaPartida(std::string_view primeiro);
+
 }  // namespace vh::serveraddr

@@ -24,9 +24,11 @@ export function connectGame(onState, onStatus, opcoes = {}) {
     if (stopped) return {};
     revision = dados.revision;
     onState(dados.state);
-    if (dados.error) onStatus(dados.error, true);
-    else onStatus('Progresso salvo', false);
-    if (dados.error) return { erro: dados.error };
+    if (dados.error) {
+      onStatus(dados.error, true);
+      return { erro: dados.error };
+    }
+    onStatus('Progresso salvo', false);
     return dados.result ?? {};
   }
 
