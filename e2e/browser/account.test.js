@@ -40,7 +40,13 @@ async function preencheCriacao(pagina, { usuario, senha, confirmacao = senha, ni
   await pagina.fill('input[name=senha]', senha);
   await pagina.fill('input[name=confirmacao]', confirmacao);
   await pagina.fill('input[name=nick]', nick);
+  await enviaEEspera(pagina);
+}
+
+/** Submits the form and waits for the answer: the button is enabled again once it is in. */
+async function enviaEEspera(pagina) {
   await pagina.click('.auth-enviar');
+  await pagina.waitForFunction(() => !document.querySelector('.auth-enviar')?.disabled);
 }
 
 test('registration errors land under their fields, and a taken name under the user name', async () => {
