@@ -23,4 +23,4 @@ lint:
 	scripts/lint
 
 assets:
-	npm run --silent assets:sounds && npm run --silent assets:brand
+	npm run --silent assets

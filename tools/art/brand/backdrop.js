@@ -4,16 +4,10 @@
 import { makeCanvas } from '../../../desktop/frontend/dist/src/art/canvas.js';
 import { CLOTH_DYES, OUTLINE, RAMPS, byId } from '../../../desktop/frontend/dist/src/art/palettes.js';
 import { P, RC, clamp } from '../../../desktop/frontend/dist/src/art/plot.js';
+import { bayer, hash } from '../kit/noise.js';
 
 const NIGHT = byId(CLOTH_DYES, 'royal').ramp;
 const DUSK = byId(CLOTH_DYES, 'navy').ramp;
-
-// Integer hash in [0, 1): stars and ridges come out the same on every run.
-function hash(n) {
-  let h = Math.imul(n ^ 0x9e3779b9, 0x85ebca6b);
-  h = Math.imul(h ^ (h >>> 13), 0xc2b2ae35);
-  return ((h ^ (h >>> 16)) >>> 0) / 2 ** 32;
-}
 
 // A ridge line: hashed peaks every `span` columns joined by straight slopes.
 function ridge(x, span, base, height, seed) {
@@ -26,13 +20,12 @@ function ridge(x, span, base, height, seed) {
 
 // Sky bands from the zenith down, blended by an ordered 4 × 4 dither.
 const SKY = [NIGHT[0], NIGHT[1], DUSK[1], NIGHT[2], DUSK[2], DUSK[3]];
-const BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]];
 
 function sky(ctx, w, h) {
   for (let y = 0; y < h; y++) {
     const s = (y / h) ** 1.3 * (SKY.length - 1);
     for (let x = 0; x < w; x++) {
-      const k = Math.floor(s + (BAYER[y % 4][x % 4] + 0.5) / 16);
+      const k = Math.floor(s + bayer(x, y));
       P(ctx, x, y, SKY[clamp(k, 0, SKY.length - 1)]);
     }
   }

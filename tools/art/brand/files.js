@@ -5,12 +5,10 @@ import { makeCanvas } from '../../../desktop/frontend/dist/src/art/canvas.js';
 import { paintNight } from './backdrop.js';
 import { paintEmblem } from './emblem.js';
 import { encodeIco } from './ico.js';
-import { enlarged } from './pixels.js';
-import { encodePng } from './png.js';
+import { enlarge, png as pngOf } from '../kit/files.js';
 import { paintWordmark } from './wordmark.js';
 
-const png = (canvas, scale, w, h) =>
-  encodePng(w ?? canvas.width * scale, h ?? canvas.height * scale, enlarged(canvas, scale, w, h));
+const png = (canvas, scale, w, h) => pngOf(enlarge(canvas, { scale, w, h }));
 
 // Emblem above the word, centred on a transparent canvas of w × h.
 function mark(w, h, emblemSize, block, top = 0) {

@@ -1,14 +1,13 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, relative, resolve } from 'node:path';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 import { SKILLS } from '../../../desktop/frontend/dist/src/game/skills.js';
 import { encodeWav } from '../sounds/wav.js';
+import { ROOT, assertSameAsCommitted, generate } from './support.js';
 
-const ROOT = resolve(fileURLToPath(import.meta.url), '../../../..');
 const SOUNDS = 'desktop/frontend/dist/assets/sounds/';
 const BOSS_SKILLS = ['ceifa', 'chama-das-dunas', 'eclipse', 'esporos', 'fornalha', 'geada', 'nevasca', 'olho',
   'prisma', 'raio-arcano', 'rocha', 'sepulcro', 'sismo', 'teia'];
@@ -28,9 +27,6 @@ const EXPECTED = [
 
 const WAVS = EXPECTED.filter((p) => p.endsWith('.wav'));
 const MP3S = EXPECTED.filter((p) => p.endsWith('.mp3'));
-
-const filesUnder = (dir) => readdirSync(dir, { recursive: true, withFileTypes: true })
-  .filter((e) => e.isFile()).map((e) => relative(dir, join(e.parentPath, e.name)));
 
 /** Walks the RIFF chunks; returns the format fields and the 16-bit samples. */
 function readWav(buf) {
@@ -99,27 +95,19 @@ function checkPcm(wav, maxSeconds) {
 }
 
 describe('sound assets', () => {
-  let out;
+  let generated;
   before(() => {
-    out = mkdtempSync(join(tmpdir(), 'vellumhold-sounds-'));
-    execFileSync('node', [join(ROOT, 'tools/art/sounds/generate.js'), '--out', out]);
+    generated = generate('sounds');
   });
-  after(() => rmSync(out, { recursive: true, force: true }));
+  after(() => generated.remove());
 
   test('every class skill has its sound file', () => {
     const ids = Object.values(SKILLS).flat().map((s) => s.id).sort();
     assert.deepEqual(ids, [...HERO_SKILLS].sort());
   });
 
-  test('the generator writes exactly the files the game and the launcher read', () => {
-    assert.deepEqual(filesUnder(out).sort(), EXPECTED);
-    for (const path of EXPECTED) assert.ok(readFileSync(join(ROOT, path)).length > 0, path);
-  });
-
-  test('generation is deterministic: a fresh run matches the committed files byte for byte', () => {
-    for (const path of EXPECTED) {
-      assert.ok(readFileSync(join(out, path)).equals(readFileSync(join(ROOT, path))), `${path} differs`);
-    }
+  test('a fresh generation writes exactly the files the game and the launcher read, byte for byte', () => {
+    assertSameAsCommitted(generated.out, EXPECTED);
   });
 
   test('WAV files are 44.1 kHz mono 16-bit PCM, short, audible, unclipped and click-free', () => {

@@ -1,0 +1,34 @@
+// One atlas per monster art id: six 128 × 128 cells in a 3 × 2 grid (idle-a, idle-b, walk-a,
+// walk-b, windup, strike), on real alpha, facing left, feet on row 124. Each creature is painted
+// at one pixel per world pixel, its tallest pose exactly as tall as the game shows it, so the
+// strip draws it unscaled.
+
+import { ENEMY_ART } from '../../../desktop/frontend/dist/src/art/enemies.js';
+import { png } from '../kit/files.js';
+import { Surface } from '../kit/surface.js';
+import { BEASTS } from './beasts.js';
+import { GIANTS } from './giants.js';
+import { HUMANOIDS } from './humanoids.js';
+
+export const CELL = 128;
+export const FEET_ROW = 124;
+const POSES = 6;
+
+/** Art id → function painting pose 0–5 as a 128 × 128 surface. */
+export const CREATURES = { ...HUMANOIDS, ...GIANTS, ...BEASTS };
+
+function atlas(paintPose) {
+  const sheet = new Surface(CELL * 3, CELL * 2);
+  for (let pose = 0; pose < POSES; pose++) {
+    sheet.draw(paintPose(pose), (pose % 3) * CELL, Math.floor(pose / 3) * CELL);
+  }
+  return sheet;
+}
+
+export const FOE_FILES = Object.fromEntries(Object.keys(ENEMY_ART).map((id) => [
+  `desktop/frontend/dist/assets/mobs/rework-final/${id}/atlas.png`,
+  () => {
+    if (!Object.hasOwn(CREATURES, id)) throw new Error(`no painter for the monster art "${id}"`);
+    return png(atlas(CREATURES[id]));
+  },
+]));

@@ -1,0 +1,2 @@
+// Placeholder until the creatures are painted.
+export const HUMANOIDS = {};

@@ -1,0 +1,69 @@
+// The backdrops: ten hunt panoramas, the sun's clouds and the cabin. Each picture is painted at
+// the size the game bakes it to and stretched to its file size without smoothing, so baking it
+// back gives exactly the painted pixels.
+
+import { enlarge, onMagenta, png } from '../kit/files.js';
+import * as ashforge from './ashforge.js';
+import * as carvena from './carvena.js';
+import * as clouds from './clouds.js';
+import * as eclipsecitadel from './eclipsecitadel.js';
+import * as frostpass from './frostpass.js';
+import * as home from './home.js';
+import * as prismdeep from './prismdeep.js';
+import * as rainwood from './rainwood.js';
+import * as saltcrypt from './saltcrypt.js';
+import * as sporemire from './sporemire.js';
+import * as sunscar from './sunscar.js';
+import { homeMap, huntMap } from './tmj.js';
+import * as templo from './templo.js';
+
+const MAPS = 'desktop/frontend/dist/assets/maps/';
+const WIDE = { w: 2172, h: 724 };
+
+/** The shipped hunt maps: panorama file, its size and how the game places it. */
+export const HUNT_MAPS = [
+  { id: 'rainwood', image: 'rainwood-panorama.png', renderWidth: 600, groundY: 160, chromaKey: true, painter: rainwood },
+  { id: 'sunscar', image: 'sunscar-terrain.png', renderWidth: 640, groundY: 138, chromaKey: true, painter: sunscar },
+  { id: 'frostpass', image: 'frostpass-panorama.png', renderWidth: 600, groundY: 168, chromaKey: true, painter: frostpass },
+  { id: 'templo', image: 'templo-panorama.png', size: { w: 2159, h: 728 }, renderWidth: 600, groundY: 151, chromaKey: false, painter: templo },
+  { id: 'carvena', image: 'carvena-background.png', renderWidth: 640, groundY: 150, chromaKey: false, painter: carvena },
+  { id: 'ashforge', image: 'ashforge-panorama.png', renderWidth: 640, groundY: 149, chromaKey: false, painter: ashforge },
+  { id: 'sporemire', image: 'sporemire-panorama.png', renderWidth: 640, groundY: 159, chromaKey: false, painter: sporemire },
+  { id: 'saltcrypt', image: 'saltcrypt-panorama.png', renderWidth: 640, groundY: 159, chromaKey: false, painter: saltcrypt },
+  { id: 'prismdeep', image: 'prismdeep-panorama.png', renderWidth: 640, groundY: 158, chromaKey: false, painter: prismdeep },
+  { id: 'eclipsecitadel', image: 'eclipsecitadel-panorama.png', renderWidth: 640, groundY: 151, chromaKey: false, painter: eclipsecitadel },
+].map((m) => ({ size: WIDE, ...m }));
+
+/** The size the game bakes a panorama to. */
+export const bakedSize = ({ size, renderWidth }) => ({ w: renderWidth, h: Math.round((size.h * renderWidth) / size.w) });
+
+/** The cabin map: the window, two wall lamps and the six furniture places, in 640 × 224 map space. */
+export const HOME = {
+  image: 'player-home-v2.png',
+  size: WIDE,
+  floorRatio: 0.735,
+  lights: [{ type: 'moonlight', x: 150, y: 38 }, { type: 'sconce', x: 40, y: 86 }, { type: 'sconce', x: 595, y: 86 }],
+  slots: [41.5, 148, 254.5, 361, 467.5, 574].map((x) => ({ x, y: 179.2 })),
+};
+
+// Clouds are baked to 320 × 107 and the cabin is shown at about a third of its size.
+const CLOUDS_BAKED = { w: 320, h: 107 };
+const HOME_PAINTED = { w: 543, h: 181 };
+
+const stretched = (surface, size, keyed) => {
+  const wide = enlarge(surface, size);
+  return png(keyed ? onMagenta(wide) : wide);
+};
+
+export const MAP_FILES = {
+  ...Object.fromEntries(HUNT_MAPS.flatMap((m) => {
+    const baked = bakedSize(m);
+    return [
+      [`${MAPS}${m.id}.tmj`, () => huntMap(m)],
+      [`${MAPS}${m.image}`, () => stretched(m.painter.paint(baked.w, baked.h, m.groundY), m.size, m.chromaKey)],
+    ];
+  })),
+  [`${MAPS}sunscar-clouds.png`]: () => stretched(clouds.paint(CLOUDS_BAKED.w, CLOUDS_BAKED.h), WIDE, true),
+  [`${MAPS}player-home-v2.tmj`]: () => homeMap(HOME),
+  [`${MAPS}${HOME.image}`]: () => stretched(home.paint(HOME_PAINTED.w, HOME_PAINTED.h, HOME), WIDE, false),
+};

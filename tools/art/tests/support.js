@@ -1,0 +1,83 @@
+// Shared by the asset tests: generating a family into a scratch folder, comparing it with the
+// committed files, and reading pictures back as plain RGBA.
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, relative, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { createCanvas, loadImage } from '@napi-rs/canvas';
+
+export const ROOT = resolve(fileURLToPath(import.meta.url), '../../../..');
+
+export const filesUnder = (dir) => readdirSync(dir, { recursive: true, withFileTypes: true })
+  .filter((e) => e.isFile()).map((e) => relative(dir, join(e.parentPath, e.name)));
+
+/**
+ * Generates `family` into a scratch folder; answers the folder and a remover. Generation runs
+ * in its own process, as `make assets` runs it.
+ */
+export function generate(family) {
+  const out = mkdtempSync(join(tmpdir(), `vellumhold-${family}-`));
+  execFileSync('node', [join(ROOT, 'tools/art/generate.js'), '--only', family, '--out', out]);
+  return { out, remove: () => rmSync(out, { recursive: true, force: true }) };
+}
+
+/** The generated folder holds exactly `expected` and each matches the committed file byte for byte. */
+export function assertSameAsCommitted(out, expected) {
+  assert.deepEqual(filesUnder(out).sort(), [...expected].sort());
+  for (const path of expected) {
+    assert.ok(readFileSync(join(out, path)).equals(readFileSync(join(ROOT, path))), `${path} differs`);
+  }
+}
+
+/**
+ * @typedef {object} Picture
+ * @property {number} width
+ * @property {number} height
+ * @property {Uint8ClampedArray} data RGBA, row-major
+ */
+
+/** Decodes PNG bytes (or the file at a repository path). @returns {Promise<Picture>} */
+export async function readPicture(source) {
+  const image = await loadImage(typeof source === 'string' ? readFileSync(join(ROOT, source)) : source);
+  const canvas = createCanvas(image.width, image.height);
+  const ctx = canvas.getContext('2d');
+  ctx.drawImage(image, 0, 0);
+  return { width: image.width, height: image.height, data: ctx.getImageData(0, 0, image.width, image.height).data };
+}
+
+/** The PNG's colour type byte: 6 is RGBA, 2 RGB. */
+export const pngColourType = (bytes) => bytes[25];
+
+/**
+ * Bounds of the pixels inside the rectangle whose alpha is at least `minAlpha`, in coordinates
+ * relative to the rectangle; null when there is none.
+ */
+export function opaqueBox(pic, x0, y0, w, h, minAlpha = 128) {
+  let box = null;
+  for (let y = Math.floor(y0); y < y0 + h; y++) {
+    for (let x = Math.floor(x0); x < x0 + w; x++) {
+      if (pic.data[(y * pic.width + x) * 4 + 3] < minAlpha) continue;
+      const [rx, ry] = [x - Math.floor(x0), y - Math.floor(y0)];
+      if (!box) box = { left: rx, top: ry, right: rx, bottom: ry };
+      box.left = Math.min(box.left, rx);
+      box.right = Math.max(box.right, rx);
+      box.top = Math.min(box.top, ry);
+      box.bottom = Math.max(box.bottom, ry);
+    }
+  }
+  return box;
+}
+
+/** Share of the picture's pixels for which `test(r, g, b, a)` holds. */
+export function share(pic, test) {
+  let n = 0;
+  for (let o = 0; o < pic.data.length; o += 4) {
+    if (test(pic.data[o], pic.data[o + 1], pic.data[o + 2], pic.data[o + 3])) n++;
+  }
+  return n / (pic.data.length / 4);
+}
+
+export const isMagenta = (r, g, b, a) => a === 255 && r === 255 && g === 0 && b === 255;
