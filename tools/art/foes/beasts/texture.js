@@ -1,0 +1,19 @@
+// Surface textures as tone adjustments for `fill`: grain for rough skins, hair flecks, the
+// seams between body plates.
+
+import { fractal, hash } from '../../kit/noise.js';
+
+/** Mottled tone: smooth noise of `scale` pixels shifting the tone by up to ±amount / 2. */
+export const grain = (seed, scale, amount) => (x, y, t) => t + (fractal(x, y, scale, 2, seed) - 0.5) * amount;
+
+/** Hair: a scatter of darker and lighter single flecks, `share` of the pixels each way. */
+export const bristle = (seed, share, amount) => (x, y, t) => {
+  const h = hash(x, y, seed);
+  if (h < share) return t - amount;
+  if (h > 1 - share) return t + amount;
+  return t;
+};
+
+/** Seams one pixel wide every `spacing` columns from `from` on, `amount` darker. */
+export const seams = (from, spacing, amount) => (x, _y, t) =>
+  (x >= from && (x - from) % spacing < 1 ? t - amount : t);
