@@ -33,5 +33,5 @@ export const CASTER_ITEM_ART_NAMES = congela([
   'Grimorio de Cinzas', 'Foco de Ambar', 'Totem do Bosque', 'Talisma de Sementes',
 ]);
 
-// Until the atlases are cut, the preload completes at once with no frames.
+// The atlases are cut with the item icons; until then the preload completes at once with no frames.
 export const preloadItemArt = () => Promise.resolve(0);
