@@ -1,5 +1,5 @@
 # Thin entry points; the work is done by the scripts under scripts/.
-.PHONY: setup build test play play-launcher bench lint assets
+.PHONY: setup build test play play-launcher bench lint assets art-review
 
 setup:
 	scripts/setup
@@ -24,3 +24,6 @@ lint:
 
 assets:
 	npm run --silent assets
+
+art-review:
+	node tools/art/review.js

@@ -1,5 +1,5 @@
-// Hero sprite atlases. Until the painted atlases exist every preload completes at once, so the
-// page boot can already wait on them.
+// Hero sprite atlases. The atlases are cut by the hero renderer; until it lands every preload
+// completes at once, so the page boot can already wait on them.
 
 const pronto = Promise.resolve();
 

@@ -1,3 +1,4 @@
-// Spell art of the casters. Until the atlas exists the preload completes at once.
+// Spell art of the casters. The atlas is cut by the spell painter; until it lands the preload
+// completes at once.
 
 export const preloadSpellArt = () => Promise.resolve();
