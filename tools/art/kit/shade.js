@@ -2,7 +2,7 @@
 // from the top left and the viewer's side, and the tone picks a ramp step through an ordered
 // dither so curved surfaces band cleanly instead of smearing.
 
-import { bayer } from './noise.js';
+import { step } from './tone.js';
 
 const norm = (v) => {
   const l = Math.hypot(...v);
@@ -31,7 +31,6 @@ export function fill(surface, shape, ramp, o = {}) {
   const { relief = 3, base = 0.5, contrast = 0.9, gradient = 0.12, dither = 0.4, rim = 0.15, tone, alpha = 1 } = o;
   const height = (x, y) => Math.sqrt(Math.min(1, Math.max(0, -shape.d(x, y) / relief)));
   const [x0, y0, x1, y1] = shape.box.map((v, i) => (i < 2 ? Math.floor(v) - 1 : Math.ceil(v) + 1));
-  const last = ramp.length - 1;
   const [top, bottom] = [shape.box[1], shape.box[3]];
   for (let y = Math.max(0, y0); y <= Math.min(surface.h - 1, y1); y++) {
     for (let x = Math.max(0, x0); x <= Math.min(surface.w - 1, x1); x++) {
@@ -46,8 +45,7 @@ export function fill(surface, shape, ramp, o = {}) {
       t += gradient * (1 - (2 * (cy - top)) / Math.max(1, bottom - top));
       if (d > -1) t -= rim;
       if (tone) t = tone(x, y, t);
-      const k = Math.floor(t * last + (bayer(x, y) - 0.5) * dither + 0.5);
-      surface.put(x, y, ramp[Math.min(last, Math.max(0, k))], alpha);
+      surface.put(x, y, step(ramp, t, x, y, dither), alpha);
     }
   }
 }

@@ -8,18 +8,18 @@ import { fractal, hash } from '../kit/noise.js';
 import { box, ellipse, polygon, union } from '../kit/shapes.js';
 import { fill, flat } from '../kit/shade.js';
 import { Surface } from '../kit/surface.js';
-import { ceiling } from './underground/ceiling.js';
-import { brazier, lantern } from './underground/fixtures.js';
-import { flagstones } from './underground/floor.js';
-import { glow, glowLine } from './underground/glow.js';
-import { masonryTone } from './underground/masonry.js';
-import { backdrop, plane } from './underground/plane.js';
-import { rockBand, ridge } from './underground/rock.js';
-import { ramp, step } from './underground/tone.js';
+import { ramp, step } from '../kit/tone.js';
+import { ceiling } from './parts/ceiling.js';
+import { brazier, lantern } from './parts/fixtures.js';
+import { flagstones } from './parts/floor.js';
+import { glow, glowLine } from './parts/light.js';
+import { masonryShade, masonryTone, pillar } from './parts/masonry.js';
+import { backdrop, plane } from './parts/plane.js';
+import { ridge } from './parts/ridges.js';
+import { rockBand } from './parts/rock.js';
 
 const SKY = ['#211620', '#634033'];
 const LAMP = '#ed995d';
-const LAMPS = [[22, 74], [608, 74], [227, 53]];
 
 const BASALT = ramp(['#0e090c', '#2a1d1f', '#4a3630', '#7a5a48', '#a2806a'], 8);
 const BRICK = ramp(['#1a0d0c', '#3f1f18', '#6a3a28', '#95583a', '#bb7d55'], 7);
@@ -29,13 +29,13 @@ const OUTLINE = '#0b0708';
 
 // Distant smelter towers with lit slits, lost in the ash haze.
 function farTowers(s, back) {
-  const line = ridge(back - 60, 30, 50, 3);
+  const line = ridge({ base: back - 60, rise: 30, scale: 50, seed: 3 });
   rockBand(s, 0, s.w, line, () => back, BASALT, { w: 34, h: 6, seed: 4, base: 0.42, rim: 0.12 });
   for (let i = 0; i < 6; i++) {
     const x = Math.round(30 + i * 108 + hash(i, 31) * 40);
     const top = Math.round(40 + hash(i, 32) * 30);
     const w = 14 + Math.round(hash(i, 33) * 10);
-    fill(s, box(x, top, x + w, back), BASALT, { relief: 4, base: 0.5, tone: (px, py, t) => t + masonryTone(px, py, { w: 9, h: 5, seed: i }) * 0.6 });
+    fill(s, box(x, top, x + w, back), BASALT, { relief: 4, base: 0.5, tone: masonryShade({ w: 9, h: 5, seed: i }, 0.6) });
     fill(s, polygon([[x - 3, top + 2], [x + w + 3, top + 2], [x + w, top - 4], [x, top - 4]]), BASALT, { relief: 2, base: 0.45 });
     for (let k = 0; k < 3; k++) flat(s, box(x + w / 2 - 1, top + 10 + k * 14, x + w / 2 + 1, top + 15 + k * 14), LAVA[3]);
   }
@@ -63,19 +63,10 @@ function spout(s, x, y, back) {
   fill(s, box(x - 12, y - 6, x - 8, y + 5, 1), RAMPS.iron, { relief: 1.5, base: 0.45 });
 }
 
-// A carved pillar from roof to floor, square capital and plinth, dark fluting.
-function pillar(s, cx, back, w) {
-  const x0 = cx - w / 2;
-  const tone = (x, y, t) => t + masonryTone(x, y, { w: w + 2, h: 9, seed: cx }) * 0.7 + ((x - x0) % 7 === 3 ? -0.12 : 0);
-  fill(s, box(x0, 20, x0 + w, back), BASALT, { relief: 6, base: 0.48, tone });
-  fill(s, box(x0 - 4, 28, x0 + w + 4, 36, 1), BASALT, { relief: 2, base: 0.55 });
-  fill(s, box(x0 - 5, back - 9, x0 + w + 5, back, 1), BASALT, { relief: 2, base: 0.5 });
-}
-
 // The brick furnace: domed body, glowing mouth, chimney into the roof.
 function furnace(s, cx, back) {
   const body = union(box(cx - 34, back - 46, cx + 34, back), ellipse(cx, back - 46, 34, 22));
-  const brick = (x, y, t) => t + masonryTone(x, y, { w: 8, h: 4, seed: 17 });
+  const brick = masonryShade({ w: 8, h: 4, seed: 17 });
   fill(s, box(cx - 10, 14, cx + 10, back - 60), BRICK, { relief: 5, base: 0.4, tone: brick });
   fill(s, body, BRICK, { relief: 12, base: 0.5, tone: brick });
   fill(s, box(cx - 38, back - 8, cx + 38, back, 1), BASALT, { relief: 2, base: 0.55 });
@@ -132,15 +123,20 @@ function embers(s, sources) {
   });
 }
 
-export function paint(w, h, ground) {
+export function paint(w, h, { groundY: ground, lights }) {
   const s = new Surface(w, h);
   const back = ground - 11;
+  // Braziers on the two end pillars, a lantern hanging over the furnace's left.
+  const [left, right, hanging] = lights;
   backdrop(s, SKY[0], SKY[1]);
   plane(s, (l) => farTowers(l, back), { haze: SKY[1], amount: 0.55 });
   glow(s, w / 2, back, 220, LAMP, 0.25, 5);
   plane(s, (l) => {
     hallWall(l, back);
-    for (const x of [22, 608, 150, 470]) pillar(l, x, back, x === 22 || x === 608 ? 26 : 20);
+    // Carved pillars from the roof to the floor: the broad ones at the ends carry the braziers.
+    const column = { top: 20, capital: 28, foot: back, course: 9, flute: 7 };
+    for (const [x] of [left, right]) pillar(l, x, { ...column, width: 26 }, BASALT);
+    for (const x of [150, 470]) pillar(l, x, { ...column, width: 20 }, BASALT);
   }, { outline: OUTLINE, haze: SKY[1], amount: 0.2 });
   plane(s, (l) => {
     furnace(l, 330, back);
@@ -157,11 +153,10 @@ export function paint(w, h, ground) {
   plane(s, (l) => {
     ceiling(l, BASALT, { depth: 16, seed: 2, spacing: 26, length: 22 });
     chains(l, [[118, 64], [262, 40], [520, 72], [548, 44]]);
-    brazier(l, 22, 74, FIRE, { stem: 10, colours: RAMPS.iron });
-    brazier(l, 608, 74, FIRE, { stem: 10, colours: RAMPS.iron });
-    lantern(l, 227, 53, FIRE, { top: 14 });
+    for (const [x, y] of [left, right]) brazier(l, x, y, FIRE, { stem: 10, colours: RAMPS.iron });
+    lantern(l, ...hanging, FIRE, { top: 14 });
   }, { outline: OUTLINE });
-  for (const [x, y] of LAMPS) glow(s, x, y, 46, LAMP, 0.4);
+  for (const [x, y] of lights) glow(s, x, y, 46, LAMP, 0.4);
   glow(s, w / 2, h, 260, LAVA[2], 0.12, 3);
   return s;
 }

@@ -7,16 +7,16 @@ import { outlined } from '../kit/files.js';
 import { fractal, hash } from '../kit/noise.js';
 import { box, ellipse, polygon, union } from '../kit/shapes.js';
 import { Surface } from '../kit/surface.js';
-import { cellAt } from './outdoor/cells.js';
-import { pebbles } from './outdoor/ground.js';
-import { flowstone, glow, pillar, rock, stalactite, stalagmite } from './outdoor/rock.js';
-import { hazed, step } from './outdoor/tone.js';
-import { torch } from './outdoor/torch.js';
+import { hazed, step } from '../kit/tone.js';
+import { cellAt } from './parts/cells.js';
+import { torch } from './parts/fixtures.js';
+import { pebbles } from './parts/ground.js';
+import { castLight } from './parts/light.js';
+import { flowstone, pillar, rock, stalactite, stalagmite } from './parts/rock.js';
 
 const HORIZON = '#303e51';
 const ACCENT = '#8dd8d0';
 const STONE = ['#07080d', '#0d1018', '#151a24', '#1f2632', '#2a3342', '#384354', '#4b5768', '#62707f'];
-const TORCHES = [[52, 82], [288, 95], [367, 88], [591, 72]];
 
 // A buttress of rock from the ceiling to the floor between columns `a` and `b`, bulging.
 const buttress = (a, b, ground, seed) => polygon(Array.from({ length: 24 }, (_, k) => {
@@ -27,7 +27,7 @@ const buttress = (a, b, ground, seed) => polygon(Array.from({ length: 24 }, (_, 
   return [b + fractal(0, y, 14, 2, seed + 1) * 14 + (y > ground - 30 ? (y - ground + 30) * 0.5 : 0), y];
 })));
 
-export function paint(w, h, ground) {
+export function paint(w, h, { groundY: ground, lights }) {
   const s = new Surface(w, h);
   const far = hazed(STONE, HORIZON, 0.6);
   // The far chamber: broad soft facets, brightest in a haze band at mid height.
@@ -61,8 +61,8 @@ export function paint(w, h, ground) {
   pebbles(s, { y0: ground + 8, y1: h - 3, count: 18, seed: 5, clear: [180, 460] }, STONE.slice(2), OUTLINE);
 
   drips(s, ground);
-  for (const [x, y] of TORCHES) {
-    glow(s, x, y, 42, '#f0a060', 0.6);
+  for (const [x, y] of lights) {
+    castLight(s, x, y, 42, '#f0a060', 0.6);
     torch(s, x, y);
   }
   return s;

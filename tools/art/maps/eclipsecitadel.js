@@ -8,17 +8,16 @@ import { fractal } from '../kit/noise.js';
 import { box, circle, cut, ellipse, polygon, union } from '../kit/shapes.js';
 import { fill, flat } from '../kit/shade.js';
 import { Surface } from '../kit/surface.js';
-import { brazier } from './underground/fixtures.js';
-import { flagstones } from './underground/floor.js';
-import { glow } from './underground/glow.js';
-import { masonryTone } from './underground/masonry.js';
-import { reflect } from './underground/reflect.js';
-import { backdrop, fadeRows, plane } from './underground/plane.js';
-import { ramp, step } from './underground/tone.js';
+import { ramp, step } from '../kit/tone.js';
+import { brazier } from './parts/fixtures.js';
+import { flagstones, widening } from './parts/floor.js';
+import { glow } from './parts/light.js';
+import { masonryShade, pillar } from './parts/masonry.js';
+import { backdrop, haze, plane } from './parts/plane.js';
+import { reflect } from './parts/water.js';
 
 const SKY = ['#141526', '#444056'];
 const LAMP = '#d5ae79';
-const LAMPS = [[154, 42], [234, 60], [467, 58]];
 
 const STONE = ramp(['#09080f', '#16141f', '#262233', '#3a3449', '#544b62', '#716682'], 8);
 const GOLD = RAMPS.gold;
@@ -29,7 +28,7 @@ const OUTLINE = '#07060c';
 // The round window in the far wall and the eclipse seen through it.
 const WINDOW = { y: 70, r: 36 };
 
-const masonry = (seed, w = 16, h = 7) => (x, y, t) => t + masonryTone(x, y, { w, h, seed }) * 0.8;
+const masonry = (seed, w, h) => masonryShade({ w, h, seed }, 0.8);
 
 // The eclipse: a black disc with a thin white-hot rim inside a rayed golden corona.
 function eclipse(s, cx, cy, r) {
@@ -71,15 +70,6 @@ function banner(s, cx, top, length) {
   flat(s, circle(cx + 0.5, top + 18, 3.2), BANNER[0]);
 }
 
-// A great pillar: fluted shaft, stepped capital and base.
-function pillar(s, cx, back, w) {
-  fill(s, box(cx - w / 2, 0, cx + w / 2, back), STONE, {
-    relief: 7, base: 0.45, tone: (x, y, t) => t + masonryTone(x, y, { w: w + 4, h: 12, seed: cx }) * 0.5 + ((x - cx + w) % 6 === 0 ? -0.15 : 0),
-  });
-  fill(s, box(cx - w / 2 - 4, 10, cx + w / 2 + 4, 18, 1), STONE, { relief: 2, base: 0.6 });
-  fill(s, box(cx - w / 2 - 5, back - 10, cx + w / 2 + 5, back, 1), STONE, { relief: 2, base: 0.5 });
-}
-
 // Ribbed vault across the top: arches springing between the pillars at row `spring`.
 function vault(s, spans, spring) {
   for (const [x0, x1] of spans) {
@@ -108,7 +98,7 @@ function throne(s, cx, back) {
 function runner(s, back, rise) {
   const cx = s.w / 2;
   for (let y = back + 1; y < s.h; y++) {
-    const p = (y - back + rise) / rise;
+    const p = widening(y, back, rise);
     const half = 14 * p;
     for (let x = Math.floor(cx - half); x < cx + half; x++) {
       const edge = half - Math.abs(x + 0.5 - cx);
@@ -119,25 +109,27 @@ function runner(s, back, rise) {
   }
 }
 
-export function paint(w, h, ground) {
+export function paint(w, h, { groundY: ground, lights }) {
   const s = new Surface(w, h);
   const back = ground - 10;
   backdrop(s, SKY[0], SKY[1]);
   eclipse(s, w / 2, WINDOW.y, WINDOW.r);
   plane(s, (l) => farHall(l, back - 4), { haze: SKY[1], amount: 0.45 });
-  fadeRows(s, 0, 70, SKY[0], 0.75, 0);
+  haze(s, 0, 70, SKY[0], { from: 0.75, to: 0, steps: 6 });
   plane(s, (l) => throne(l, w / 2, back), { outline: OUTLINE, haze: SKY[1], amount: 0.25 });
   glow(s, w / 2, WINDOW.y, 90, GOLD[4], 0.2, 4);
-  const pillars = [[154, 26], [234, 22], [467, 22], [560, 26], [60, 26]];
+  // The braziers stand on the brackets of the pillars nearest the middle.
+  const [left, middle, right] = lights;
+  const pillars = [[left[0], 26], [middle[0], 22], [right[0], 22], [560, 26], [60, 26]];
   plane(s, (l) => {
-    vault(l, [[-20, 60], [60, 154], [154, 234], [467, 560], [560, 660]], 40);
-    for (const [x, pw] of pillars) pillar(l, x, back, pw);
+    vault(l, [[-20, 60], [60, left[0]], [left[0], middle[0]], [right[0], 560], [560, 660]], 40);
+    for (const [x, width] of pillars) pillar(l, x, { top: 0, capital: 10, foot: back, width, course: 12, flute: 6 }, STONE);
     for (const [x, top, len] of [[60, 40, 60], [560, 40, 60], [194, 48, 48], [507, 48, 48]]) banner(l, x, top, len);
-    for (const [x, y] of LAMPS) brazier(l, x, y, FIRE, { stem: 8, colours: BRONZE });
+    for (const [x, y] of lights) brazier(l, x, y, FIRE, { stem: 8, colours: BRONZE });
   }, { outline: OUTLINE });
   flagstones(s, back, STONE, { seed: 73, width: 24, base: 0.4, shade: (x, y) => (fractal(x, y, 30, 2, 74) - 0.5) * 0.2 });
   reflect(s, back + 1, h, { strength: 0.28, ripple: 0.4, seed: 76 });
   runner(s, back, 30);
-  for (const [x, y] of LAMPS) glow(s, x, y, 46, LAMP, 0.35);
+  for (const [x, y] of lights) glow(s, x, y, 46, LAMP, 0.35);
   return s;
 }

@@ -1,17 +1,18 @@
 // Passo Boreal: a frozen pass at dusk. Hazy far peaks, nearer snow-capped ridges, a pine forest
 // in the valley mist, big snowy pines framing the sides and a trodden trail through the snow.
 
+import { OUTLINE } from '../../../desktop/frontend/dist/src/art/palettes.js';
+import { outlined } from '../kit/files.js';
 import { hash } from '../kit/noise.js';
 import { fill } from '../kit/shade.js';
 import { box, ellipse, intersect } from '../kit/shapes.js';
 import { Surface } from '../kit/surface.js';
-import { outlined } from '../kit/files.js';
-import { OUTLINE } from '../../../desktop/frontend/dist/src/art/palettes.js';
-import { band, pebbles } from './outdoor/ground.js';
-import { peak } from './outdoor/landforms.js';
-import { mist, plane, profile } from './outdoor/ridges.js';
-import { hazed, step } from './outdoor/tone.js';
-import { crust, pine } from './outdoor/trees.js';
+import { hazed, step } from '../kit/tone.js';
+import { band, pebbles } from './parts/ground.js';
+import { peak } from './parts/landforms.js';
+import { haze } from './parts/plane.js';
+import { fillBelow, profile } from './parts/ridges.js';
+import { crust, pine } from './parts/trees.js';
 
 const HORIZON = '#7897ac';
 const ROCK = ['#1b2131', '#283246', '#38465d', '#4f5f78', '#6b7d95', '#8a9ab0'];
@@ -25,27 +26,27 @@ const TRAIL = ['#4f5f76', '#62748c', '#7789a0', '#8ea0b5', '#a9bccb', '#c9d8e2']
 const FAR = [[40, 34, 90, 80], [170, 22, 100, 110], [330, 40, 90, 70], [450, 18, 110, 100], [590, 38, 80, 90]];
 const MID = [[-10, 70, 60, 90], [110, 58, 80, 70], [250, 72, 70, 80], [380, 55, 90, 85], [520, 66, 80, 90]];
 
-export function paint(w, h, ground) {
+export function paint(w, h, { groundY: ground }) {
   const s = new Surface(w, h);
   // The far range nearly melts into the sky; the nearer one shows dark rock under its snow.
   const ranges = [[FAR, 0.68, 130, 0.55, 0.6], [MID, 0.08, 150, 0.22, 0.4]];
-  ranges.forEach(([peaks, haze, foot, snow, misty], i) => {
+  ranges.forEach(([peaks, pale, foot, snow, misty], i) => {
     for (const [x, y, left, right] of peaks) {
-      peak(s, { x, y, left, right, foot, snow, seed: x * 7 + i }, { rock: hazed(ROCK, HORIZON, haze), ice: hazed(ICE, HORIZON, haze * 0.85) });
+      peak(s, { x, y, left, right, foot, snow, seed: x * 7 + i }, { rock: hazed(ROCK, HORIZON, pale), ice: hazed(ICE, HORIZON, pale * 0.85) });
     }
-    mist(s, foot - 40, foot, HORIZON, misty);
+    haze(s, foot - 40, foot, HORIZON, { to: misty });
   });
 
   // The valley forest: a snowy rise with rows of small pines, misted from below.
   const rise = profile(w, { base: 146, rise: 10, scale: 60, seed: 3 });
   const valley = hazed(PINE, HORIZON, 0.35);
-  plane(s, rise, (x, y, depth) => step(hazed(ICE, HORIZON, 0.3), 0.75 - depth * 0.04, x, y));
+  fillBelow(s, rise, (x, y, depth) => step(hazed(ICE, HORIZON, 0.3), 0.75 - depth * 0.04, x, y));
   for (let k = 0; k < 90; k++) {
     const x = (k / 90) * w + hash(k, 4) * 8;
     const height = 12 + hash(k, 5) * 10;
     pine(s, { x, base: rise[Math.min(w - 1, Math.max(0, Math.round(x)))] + 4 + hash(k, 6) * 6, height, width: height * 0.55, seed: k }, valley, hazed(SNOW, HORIZON, 0.3));
   }
-  mist(s, 140, 162, HORIZON, 0.55);
+  haze(s, 140, 162, HORIZON, { to: 0.55 });
 
   // The snowfield and the trail the fighters walk.
   const bank = profile(w, { base: ground - 4, rise: 8, scale: 50, seed: 9 });

@@ -8,10 +8,11 @@ import { fractal, hash } from '../kit/noise.js';
 import { box, capsule, circle, ellipse, polygon, union } from '../kit/shapes.js';
 import { fill, flat } from '../kit/shade.js';
 import { Surface, mix } from '../kit/surface.js';
-import { sconce } from './underground/fixtures.js';
-import { rockTone } from './underground/rock.js';
-import { plane } from './underground/plane.js';
-import { ramp, step } from './underground/tone.js';
+import { ramp, step } from '../kit/tone.js';
+import { sconce } from './parts/fixtures.js';
+import { widening } from './parts/floor.js';
+import { plane } from './parts/plane.js';
+import { rockTone } from './parts/rock.js';
 
 const LOG = ramp(['#120a09', '#2b1a13', '#4a2d1c', '#6b4327', '#8c5b34', '#ab7646', '#c79660'], 8);
 const BEAM = ramp(['#0d0807', '#22140f', '#3b2417', '#573720', '#744b2c', '#936540'], 7);
@@ -181,7 +182,7 @@ function planks(s, floor) {
   const cx = s.w / 2;
   const rise = 40;
   for (let y = floor; y < s.h; y++) {
-    const p = (y - floor + rise) / rise;
+    const p = widening(y, floor, rise);
     for (let x = 0; x < s.w; x++) {
       const u = (x + 0.5 - cx) / p;
       const j = Math.floor(u / 18);

@@ -6,19 +6,19 @@ import { hash } from '../kit/noise.js';
 import { capsule, polygon } from '../kit/shapes.js';
 import { fill } from '../kit/shade.js';
 import { Surface } from '../kit/surface.js';
-import { ceiling } from './underground/ceiling.js';
-import { crystalLamp } from './underground/fixtures.js';
-import { rubble } from './underground/floor.js';
-import { glow } from './underground/glow.js';
-import { motes } from './underground/motes.js';
-import { backdrop, fadeRows, plane } from './underground/plane.js';
-import { reflect } from './underground/reflect.js';
-import { rockBand, rockTone, ridge } from './underground/rock.js';
-import { ramp } from './underground/tone.js';
+import { ramp } from '../kit/tone.js';
+import { ceiling } from './parts/ceiling.js';
+import { crystalLamp } from './parts/fixtures.js';
+import { rubble } from './parts/floor.js';
+import { glow } from './parts/light.js';
+import { motes } from './parts/motes.js';
+import { backdrop, haze, plane } from './parts/plane.js';
+import { ridge } from './parts/ridges.js';
+import { rockBand, rockTone } from './parts/rock.js';
+import { reflect } from './parts/water.js';
 
 const SKY = ['#18162e', '#46446e'];
 const LAMP = '#b4a0ef';
-const LAMPS = [[163, 76], [334, 41], [525, 61]];
 
 const ROCK = ramp(['#07060e', '#15132a', '#26233f', '#3b3858', '#57547a', '#7a77a0'], 8);
 const VIOLET = ramp(['#1d1238', '#3b2470', '#6344a8', '#8c6fd4', '#b4a0ef', '#e4dcff'], 7);
@@ -52,7 +52,7 @@ function cluster(s, x, y, size, colours, seed) {
 
 // The far wall of the abyss and its giant crystal columns.
 function farWall(s, back) {
-  rockBand(s, 0, s.w, ridge(70, 40, 60, 50), () => back, ROCK, { w: 40, h: 8, seed: 50, base: 0.45, rim: 0.1 });
+  rockBand(s, 0, s.w, ridge({ base: 70, rise: 40, scale: 60, seed: 50 }), () => back, ROCK, { w: 40, h: 8, seed: 50, base: 0.45, rim: 0.1 });
   for (let i = 0; i < 7; i++) {
     const x = 30 + i * 92 + hash(i, 57) * 40;
     const len = 40 + hash(i, 58) * 50;
@@ -74,10 +74,10 @@ function spires(s, back) {
   }
 }
 
-// Near outcrops carrying the lamp crystals and clusters, clear of the middle of the ledge.
-function outcrops(s, back) {
-  rockBand(s, 0, s.w, ridge(back - 2, 10, 34, 57), () => back + 1, ROCK, { w: 26, h: 5, seed: 58, base: 0.4, rim: 0.12 });
-  const rocks = [[40, 36, 34], [163, 14, back - 85], [525, 14, back - 70], [600, 44, 38], [112, 22, 16], [470, 20, 14]];
+// Near outcrops carrying the standing lamp crystals and clusters, clear of the middle of the ledge.
+function outcrops(s, back, [left, right]) {
+  rockBand(s, 0, s.w, ridge({ base: back - 2, rise: 10, scale: 34, seed: 57 }), () => back + 1, ROCK, { w: 26, h: 5, seed: 58, base: 0.4, rim: 0.12 });
+  const rocks = [[40, 36, 34], [left[0], 14, back - 85], [right[0], 14, back - 70], [600, 44, 38], [112, 22, 16], [470, 20, 14]];
   for (const [x, half, rise] of rocks) {
     fill(s, polygon([[x - half, back + 1], [x - half * 0.6, back - rise * 0.75], [x - half * 0.1, back - rise], [x + half * 0.5, back - rise * 0.85], [x + half, back + 1]]), ROCK, {
       relief: 8, base: 0.42, tone: (px, py, t) => t + rockTone(px, py, { w: 6, h: 16, seed: x, base: 0, spread: 0.2, rim: 0.16 }),
@@ -99,27 +99,28 @@ function shards(s, back, ground) {
   }
 }
 
-export function paint(w, h, ground) {
+export function paint(w, h, { groundY: ground, lights }) {
   const s = new Surface(w, h);
   const back = ground - 12;
+  // Two crystals stand on outcrops; the middle one hangs from a knob of the roof.
+  const [left, hanging, right] = lights;
   backdrop(s, SKY[0], SKY[1]);
   glow(s, w / 2, back, 260, VIOLET[3], 0.18, 5);
   plane(s, (l) => farWall(l, back - 20), { haze: SKY[1], amount: 0.72 });
-  fadeRows(s, back - 60, back - 12, ROCK[0], 0, 0.85);
+  haze(s, back - 60, back - 12, ROCK[0], { to: 0.85, steps: 6 });
   plane(s, (l) => spires(l, back - 6), { haze: SKY[1], amount: 0.45 });
-  fadeRows(s, back - 34, back, ROCK[0], 0, 0.8);
-  plane(s, (l) => outcrops(l, back), { outline: OUTLINE, haze: SKY[0], amount: 0.1 });
+  haze(s, back - 34, back, ROCK[0], { to: 0.8, steps: 6 });
+  plane(s, (l) => outcrops(l, back, [left, right]), { outline: OUTLINE, haze: SKY[0], amount: 0.1 });
   rubble(s, back, ROCK, { seed: 59, base: 0.4, scale: 2, rim: 0.18 });
   reflect(s, back + 1, h, { strength: 0.3, ripple: 0.6, seed: 61 });
   plane(s, (l) => shards(l, back, ground), { outline: OUTLINE });
   plane(s, (l) => {
     ceiling(l, ROCK, { depth: 14, seed: 66, spacing: 30, length: 26 });
-    crystalLamp(l, 163, 76, VIOLET, { rock: ROCK });
-    fill(l, capsule(334.5, 8, 334.5, 31, 5, 3), ROCK, { relief: 3, base: 0.35 });
-    crystalLamp(l, 334, 41, CYAN, { rock: ROCK, hanging: true });
-    crystalLamp(l, 525, 61, VIOLET, { rock: ROCK });
+    for (const [x, y] of [left, right]) crystalLamp(l, x, y, VIOLET, { rock: ROCK });
+    fill(l, capsule(hanging[0] + 0.5, 8, hanging[0] + 0.5, hanging[1] - 10, 5, 3), ROCK, { relief: 3, base: 0.35 });
+    crystalLamp(l, ...hanging, CYAN, { rock: ROCK, hanging: true });
   }, { outline: OUTLINE });
-  for (const [x, y] of LAMPS) glow(s, x, y, 42, LAMP, 0.32);
+  for (const [x, y] of lights) glow(s, x, y, 42, LAMP, 0.32);
   motes(s, 26, 30, back - 4, [VIOLET[3], CYAN[4], VIOLET[6]], 67);
   for (const [x, y, colour] of [[36, back - 40, VIOLET[4]], [600, back - 44, CYAN[4]], [112, back - 20, CYAN[4]]]) glow(s, x, y, 34, colour, 0.22, 3);
   return s;

@@ -5,10 +5,11 @@ import { OUTLINE } from '../../../desktop/frontend/dist/src/art/palettes.js';
 import { outlined } from '../kit/files.js';
 import { fractal, hash } from '../kit/noise.js';
 import { Surface } from '../kit/surface.js';
-import { band, pebbles } from './outdoor/ground.js';
-import { crowns, mist, plane } from './outdoor/ridges.js';
-import { hazed, step } from './outdoor/tone.js';
-import { canopyTree, clump, fern, vine } from './outdoor/trees.js';
+import { hazed, step } from '../kit/tone.js';
+import { band, pebbles } from './parts/ground.js';
+import { haze } from './parts/plane.js';
+import { crowns, fillBelow } from './parts/ridges.js';
+import { canopyTree, clump, fern, vine } from './parts/trees.js';
 
 const HORIZON = '#547572';
 const LEAF = ['#08110f', '#0d1c18', '#142a22', '#1d3a2e', '#284c3a', '#365f47', '#4a7555', '#648f69', '#86ad84'];
@@ -34,12 +35,12 @@ function trunks(s, top, count, ramp, seed, bottom) {
   }
 }
 
-export function paint(w, h, ground) {
+export function paint(w, h, { groundY: ground }) {
   const s = new Surface(w, h);
   const farTop = crowns(w, { base: 66, size: 40, seed: 1 });
-  plane(s, farTop, foliage(hazed(LEAF, HORIZON, 0.6), 9, 1, 0.5));
+  fillBelow(s, farTop, foliage(hazed(LEAF, HORIZON, 0.6), 9, 1, 0.5));
   trunks(s, farTop, 16, hazed(BARK, HORIZON, 0.6), 2, 150);
-  mist(s, 78, 132, HORIZON, 0.8);
+  haze(s, 78, 132, HORIZON, { to: 0.8 });
 
   // The nearer forest: a few tall trees over a lower wall of crowns.
   const mid = hazed(LEAF, HORIZON, 0.32);
@@ -48,10 +49,10 @@ export function paint(w, h, ground) {
   }
   // Crowns behind crowns, each row lit along its top so the canopy reads in layers.
   const midTop = crowns(w, { base: 100, size: 30, seed: 3 });
-  plane(s, midTop, foliage(mid, 7, 3, 0.75));
+  fillBelow(s, midTop, foliage(mid, 7, 3, 0.75));
   trunks(s, midTop, 20, hazed(BARK, HORIZON, 0.35), 4, 156);
-  plane(s, crowns(w, { base: 118, size: 24, seed: 8 }), foliage(hazed(LEAF, HORIZON, 0.38), 6, 8, 0.75), 150);
-  mist(s, 112, 154, HORIZON, 0.65);
+  fillBelow(s, crowns(w, { base: 118, size: 24, seed: 8 }), foliage(hazed(LEAF, HORIZON, 0.38), 6, 8, 0.75), 150);
+  haze(s, 112, 154, HORIZON, { to: 0.65 });
 
   path(s, ground, h);
 

@@ -7,18 +7,17 @@ import { fractal, hash } from '../kit/noise.js';
 import { box, circle, cut, ellipse, polygon, union } from '../kit/shapes.js';
 import { fill, flat } from '../kit/shade.js';
 import { Surface } from '../kit/surface.js';
-import { ceiling } from './underground/ceiling.js';
-import { skullLamp } from './underground/fixtures.js';
-import { flagstones, patches } from './underground/floor.js';
-import { glow } from './underground/glow.js';
-import { masonryTone } from './underground/masonry.js';
-import { backdrop, fadeRows, plane } from './underground/plane.js';
-import { rockTone } from './underground/rock.js';
-import { ramp, step } from './underground/tone.js';
+import { ramp, step } from '../kit/tone.js';
+import { ceiling } from './parts/ceiling.js';
+import { skullLamp } from './parts/fixtures.js';
+import { flagstones, patches } from './parts/floor.js';
+import { glow } from './parts/light.js';
+import { masonryShade } from './parts/masonry.js';
+import { backdrop, haze, plane } from './parts/plane.js';
+import { rockTone } from './parts/rock.js';
 
 const SKY = ['#222033', '#645865'];
 const LAMP = '#ddcdb1';
-const LAMPS = [[271, 67], [371, 72], [456, 64]];
 
 const STONE = ramp(['#0d0a11', '#231c26', '#3c3139', '#5b4c51', '#81716d', '#a89890'], 8);
 const HEWN = ramp(['#16111a', '#35292f', '#5c4c4d', '#857462', '#ad9c84', '#d2c2a6'], 8);
@@ -28,7 +27,7 @@ const FLAME = ['#e9c98f', '#fff3d6'];
 const OUTLINE = '#0a0810';
 
 const arch = (x0, x1, top, bottom) => union(box(x0, top + (x1 - x0) / 2, x1, bottom), ellipse((x0 + x1) / 2, top + (x1 - x0) / 2, (x1 - x0) / 2, (x1 - x0) / 2));
-const stoneTone = (seed, w = 14, h = 6) => (x, y, t) => t + masonryTone(x, y, { w, h, seed });
+const stoneTone = (seed, w = 14, h = 6) => masonryShade({ w, h, seed });
 
 // A far arcade: a wall pierced by arches `span` apart, the haze showing through. The openings
 // repeat by column, which is far cheaper than a union of every arch.
@@ -71,8 +70,8 @@ function remains(s, cx, floorY, seed) {
   }
 }
 
-// The crypt wall: rows of burial niches, three deep alcoves for the skull candles.
-function cryptWall(s, back) {
+// The crypt wall: rows of burial niches, and a deep alcove for the skull candle at each lamp.
+function cryptWall(s, back, lamps) {
   const [x0, x1, top] = [186, 540, 44];
   fill(s, box(x0, top, x1, back), HEWN, { relief: 5, base: 0.45, tone: stoneTone(32) });
   fill(s, box(x0 - 4, top - 6, x1 + 4, top + 2, 1), HEWN, { relief: 2, base: 0.6 });
@@ -81,7 +80,7 @@ function cryptWall(s, back) {
     for (let col = 0; col < 12; col++) {
       const cx = x0 + 18 + col * 28 + (row % 2) * 8;
       const y = top + 16 + row * 30;
-      if (cx > x1 - 14 || LAMPS.some(([lx]) => Math.abs(lx - cx) < 22)) continue;
+      if (cx > x1 - 14 || lamps.some(([lx]) => Math.abs(lx - cx) < 22)) continue;
       niches.push([cx, y]);
     }
   }
@@ -89,7 +88,7 @@ function cryptWall(s, back) {
     fill(s, arch(cx - 8, cx + 8, y, y + 16), STONE, { relief: 5, base: 0.12, contrast: -0.6, gradient: 0.2 });
     remains(s, cx, y + 16, cx * 7 + y);
   }
-  for (const [lx, ly] of LAMPS) fill(s, arch(lx - 13, lx + 13, ly - 18, ly + 26), STONE, { relief: 7, base: 0.1, contrast: -0.6, gradient: 0.25 });
+  for (const [lx, ly] of lamps) fill(s, arch(lx - 13, lx + 13, ly - 18, ly + 26), STONE, { relief: 7, base: 0.1, contrast: -0.6, gradient: 0.25 });
   crust(s, x0 - 5, x1 + 5, () => top - 6, 33);
   for (const [cx, y] of niches) crust(s, cx - 9, cx + 9, () => y + 17, cx);
 }
@@ -123,7 +122,7 @@ function spikes(s, top, count, seed) {
   }
 }
 
-export function paint(w, h, ground) {
+export function paint(w, h, { groundY: ground, lights }) {
   const s = new Surface(w, h);
   const back = ground - 12;
   backdrop(s, SKY[0], SKY[1]);
@@ -132,7 +131,7 @@ export function paint(w, h, ground) {
   plane(s, (l) => {
     buttress(l, 120, 190, back);
     buttress(l, 536, 606, back);
-    cryptWall(l, back);
+    cryptWall(l, back, lights);
   }, { outline: OUTLINE, haze: SKY[1], amount: 0.12 });
   plane(s, (l) => {
     for (const [cx, wd] of [[70, 52], [348, 60], [590, 44]]) sarcophagus(l, cx, back + 1, wd);
@@ -142,15 +141,15 @@ export function paint(w, h, ground) {
   patches(s, back, { scale: 14, threshold: 0.66, seed: 36 }, (x, y, amount, lip) => {
     s.put(x, y, step(SALT, (lip ? 0.6 : 0.12 + amount * 0.4) - ((y - back) / (h - back)) * 0.3, x, y));
   });
-  fadeRows(s, 0, 70, SKY[0], 0.6, 0);
+  haze(s, 0, 70, SKY[0], { from: 0.6, to: 0, steps: 6 });
   plane(s, (l) => {
     ceiling(l, STONE, { depth: 14, seed: 37, spacing: 20, length: 16 });
-    for (const [x, y] of LAMPS) skullLamp(l, x, y, FLAME, { bone: BONE, ledge: STONE });
+    for (const [x, y] of lights) skullLamp(l, x, y, FLAME, { bone: BONE, ledge: STONE });
   }, { outline: OUTLINE });
   plane(s, (l) => {
     spikes(l, 16, 26, 39);
     crust(l, 0, w, (x) => 14 + fractal(x, 0, 28, 2, 8) * 3, 38);
   }, { outline: OUTLINE });
-  for (const [x, y] of LAMPS) glow(s, x, y + 4, 70, LAMP, 0.42, 5);
+  for (const [x, y] of lights) glow(s, x, y + 4, 70, LAMP, 0.42, 5);
   return s;
 }

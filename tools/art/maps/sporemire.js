@@ -6,19 +6,19 @@ import { bayer, fractal, hash } from '../kit/noise.js';
 import { box, capsule, circle, cut, ellipse } from '../kit/shapes.js';
 import { fill, flat } from '../kit/shade.js';
 import { Surface } from '../kit/surface.js';
-import { ceiling } from './underground/ceiling.js';
-import { sporePod } from './underground/fixtures.js';
-import { patches } from './underground/floor.js';
-import { glow } from './underground/glow.js';
-import { reflect } from './underground/reflect.js';
-import { motes } from './underground/motes.js';
-import { backdrop, plane } from './underground/plane.js';
-import { rockBand, ridge } from './underground/rock.js';
-import { ramp, step } from './underground/tone.js';
+import { ramp, step } from '../kit/tone.js';
+import { ceiling } from './parts/ceiling.js';
+import { sporePod } from './parts/fixtures.js';
+import { patches, widening } from './parts/floor.js';
+import { glow } from './parts/light.js';
+import { motes } from './parts/motes.js';
+import { backdrop, plane } from './parts/plane.js';
+import { ridge } from './parts/ridges.js';
+import { rockBand } from './parts/rock.js';
+import { reflect } from './parts/water.js';
 
 const SKY = ['#102522', '#35574b'];
 const LAMP = '#8fd7ab';
-const LAMPS = [[36, 42], [153, 39], [588, 47]];
 
 const ROCK = ramp(['#070d0c', '#172420', '#2b3d34', '#4a5f4d', '#72866a'], 8);
 const MUD = ramp(['#0a0f0c', '#1c241c', '#333a2a', '#4f5238', '#6f6c4a'], 7);
@@ -77,7 +77,7 @@ function mist(s, y, depth, colour) {
 
 // Mushrooms on the near banks, clear of the middle where the fighters stand.
 function nearGrove(s, back) {
-  rockBand(s, 0, s.w, ridge(back - 6, 12, 40, 23), () => back, MUD, { w: 26, h: 4, seed: 23, base: 0.4, rim: 0.1 });
+  rockBand(s, 0, s.w, ridge({ base: back - 6, rise: 12, scale: 40, seed: 23 }), () => back, MUD, { w: 26, h: 4, seed: 23, base: 0.4, rim: 0.1 });
   const stands = [[70, 92, 64, -6], [118, 46, 30, 4], [250, 40, 26, -3], [430, 58, 36, 5], [520, 104, 72, 7], [590, 52, 30, -4]];
   stands.forEach(([x, height, capW, lean], i) => mushroom(s, x, back + 2, height, capW, { lean, seed: 50 + i }));
   for (let i = 0; i < 40; i++) {
@@ -86,14 +86,14 @@ function nearGrove(s, back) {
   }
 }
 
-// Roots trailing from the roof, the spore pods hanging from three of them.
-function roots(s) {
+// Roots trailing from the roof, and the spore pods hanging at the lamp points.
+function roots(s, lamps) {
   for (let i = 0; i < 14; i++) {
     const x = 10 + i * 46 + hash(i, 71) * 20;
     const end = 24 + hash(i, 72) * 34;
     fill(s, capsule(x, 8, x + (hash(i, 73) - 0.5) * 10, end, 1.6, 0.5), MOSS, { relief: 1.2, base: 0.35 });
   }
-  for (const [x, y] of LAMPS) sporePod(s, x, y, SPORE, { top: 10, vine: MOSS });
+  for (const [x, y] of lamps) sporePod(s, x, y, SPORE, { top: 10, vine: MOSS });
 }
 
 // Black bog water along the back of the ground, mirroring the banks and their glow.
@@ -108,7 +108,7 @@ function bog(s, y0, y1) {
 // The ground: streaked mud, mossy hummocks and pools that catch the glow.
 function marshGround(s, back) {
   for (let y = back; y < s.h; y++) {
-    const p = (y - back + 10) / 10;
+    const p = widening(y, back, 10);
     const near = (y - back) / (s.h - back);
     for (let x = 0; x < s.w; x++) {
       const streak = (fractal((x - s.w / 2) / p * 0.5, 1600 / p, 8, 3, 31) - 0.5) * 0.5;
@@ -125,7 +125,7 @@ function marshGround(s, back) {
   for (let x = 0; x < s.w; x++) s.put(x, back, MUD[0]);
 }
 
-export function paint(w, h, ground) {
+export function paint(w, h, { groundY: ground, lights }) {
   const s = new Surface(w, h);
   const back = ground - 12;
   backdrop(s, SKY[0], SKY[1]);
@@ -138,9 +138,9 @@ export function paint(w, h, ground) {
   bog(s, back + 1, back + 9);
   plane(s, (l) => {
     ceiling(l, ROCK, { depth: 12, seed: 8, spacing: 34, length: 18 });
-    roots(l);
+    roots(l, lights);
   }, { outline: OUTLINE });
-  for (const [x, y] of LAMPS) glow(s, x, y, 40, LAMP, 0.35);
+  for (const [x, y] of lights) glow(s, x, y, 40, LAMP, 0.35);
   motes(s, 70, 24, back, [SPORE[2], SPORE[4], SPORE[5]], 91);
   for (const [x, r] of [[70, 34], [520, 40]]) glow(s, x, back - 70, r, SPORE[3], 0.12, 3);
   return s;

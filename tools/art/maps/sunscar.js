@@ -5,13 +5,14 @@ import { OUTLINE } from '../../../desktop/frontend/dist/src/art/palettes.js';
 import { outlined } from '../kit/files.js';
 import { fractal } from '../kit/noise.js';
 import { Surface } from '../kit/surface.js';
-import { skull, ribcage } from './outdoor/bones.js';
-import { cellAt } from './outdoor/cells.js';
-import { band, pebbles } from './outdoor/ground.js';
-import { mesa } from './outdoor/landforms.js';
-import { mist, plane } from './outdoor/ridges.js';
-import { shrub } from './outdoor/trees.js';
-import { hazed, step } from './outdoor/tone.js';
+import { hazed, step } from '../kit/tone.js';
+import { skull, ribcage } from './parts/bones.js';
+import { cellAt } from './parts/cells.js';
+import { band, pebbles } from './parts/ground.js';
+import { mesa } from './parts/landforms.js';
+import { haze } from './parts/plane.js';
+import { fillBelow } from './parts/ridges.js';
+import { shrub } from './parts/trees.js';
 
 const HORIZON = '#d49979';
 const SAND = ['#3a2530', '#56363b', '#774c45', '#99654f', '#b8805d', '#d29d6c', '#e6ba80', '#f2d59d'];
@@ -40,17 +41,17 @@ const sand = (top, ramp) => (x, y, depth) => {
   return step(ramp, t, x, y, 0.8);
 };
 
-export function paint(w, h, ground) {
+export function paint(w, h, { groundY: ground }) {
   const s = new Surface(w, h);
   MESAS.forEach(([x0, x1, top, foot], i) => mesa(s, { x0, x1, top, foot, seed: i * 13 }, hazed(ROCK, HORIZON, 0.5)));
-  mist(s, 95, 125, HORIZON, 0.5);
+  haze(s, 95, 125, HORIZON, { to: 0.5 });
   const far = dunes(w, 120, 16, 170, 20);
-  plane(s, far, sand(far, hazed(SAND, HORIZON, 0.45)));
-  mist(s, 116, 134, HORIZON, 0.4);
+  fillBelow(s, far, sand(far, hazed(SAND, HORIZON, 0.45)));
+  haze(s, 116, 134, HORIZON, { to: 0.4 });
   // A nearer butte, clearer in the thinner haze.
   mesa(s, { x0: 430, x1: 478, top: 92, foot: 136, seed: 71 }, hazed(ROCK, HORIZON, 0.2));
   const close = dunes(w, 133, 24, 260, 90);
-  plane(s, close, sand(close, hazed(SAND, HORIZON, 0.15)));
+  fillBelow(s, close, sand(close, hazed(SAND, HORIZON, 0.15)));
 
   const edge = Array.from({ length: w }, (_, x) => ground - 4 + Math.round(fractal(x, 0, 40, 2, 8) * 3));
   band(s, edge, SAND, { seed: 5, grain: 0.4, stretch: 6 });

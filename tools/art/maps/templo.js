@@ -7,25 +7,25 @@ import { fractal, hash } from '../kit/noise.js';
 import { fill } from '../kit/shade.js';
 import { box, circle, cut, polygon, union } from '../kit/shapes.js';
 import { Surface } from '../kit/surface.js';
-import { pebbles } from './outdoor/ground.js';
-import { blocks, column, flagstones } from './outdoor/masonry.js';
-import { mist } from './outdoor/ridges.js';
-import { glow } from './outdoor/rock.js';
-import { hazed, step } from './outdoor/tone.js';
-import { torch } from './outdoor/torch.js';
-import { pool } from './outdoor/water.js';
+import { hazed, step } from '../kit/tone.js';
+import { torch } from './parts/fixtures.js';
+import { paving } from './parts/floor.js';
+import { pebbles } from './parts/ground.js';
+import { castLight } from './parts/light.js';
+import { blocks, column } from './parts/masonry.js';
+import { haze } from './parts/plane.js';
+import { pool } from './parts/water.js';
 
 const HORIZON = '#414d66';
 const ACCENT = '#7fd3c4';
 const STONE = ['#06090e', '#0c131a', '#131d26', '#1b2a33', '#25373f', '#31474d', '#425b5e', '#587270'];
 const MOSS = ['#10201a', '#1a3226', '#264833', '#356040', '#4a7a4e'];
-const TORCHES = [[18, 97], [166, 94], [351, 100], [536, 92]];
 // The arcade's openings as [left, right]; the piers between carry the torches.
 const BAYS = [[34, 146], [190, 326], [376, 516], [560, 672]];
 // The row where the arches spring from their jambs.
 const SPRING = 62;
 
-export function paint(w, h, ground) {
+export function paint(w, h, { groundY: ground, lights }) {
   const s = new Surface(w, h);
   const water = ground - 22;
 
@@ -56,14 +56,14 @@ export function paint(w, h, ground) {
   pebbles(s, { y0: ground + 10, y1: h - 3, count: 12, seed: 3, clear: [160, 440] }, STONE.slice(2), OUTLINE);
 
   // Teal light off the water, and fireflies drifting in the hall.
-  mist(s, water - 26, water, ACCENT, 0.3, { steps: 8 });
+  haze(s, water - 26, water, ACCENT, { to: 0.3, steps: 8 });
   for (let k = 0; k < 14; k++) {
     const [x, y] = [hash(k, 31) * w, 50 + hash(k, 32) * (water - 40)];
-    glow(s, x, y, 5, ACCENT, 0.6);
+    castLight(s, x, y, 5, ACCENT, 0.6);
     s.put(x, y, '#e2fff8');
   }
-  for (const [x, y] of TORCHES) {
-    glow(s, x, y, 36, '#f0a060', 0.6);
+  for (const [x, y] of lights) {
+    castLight(s, x, y, 36, '#f0a060', 0.6);
     torch(s, x, y);
   }
   return s;
@@ -95,7 +95,7 @@ function shrine(s, x, water) {
 
 // A great carved ring on the far wall, its glyphs glowing teal.
 function rune(s, x, y) {
-  glow(s, x, y, 30, ACCENT, 0.35);
+  castLight(s, x, y, 30, ACCENT, 0.35);
   for (let j = y - 16; j <= y + 16; j++) {
     for (let i = x - 16; i <= x + 16; i++) {
       const d = Math.hypot(i - x, j - y);
@@ -141,5 +141,5 @@ function glyphs(s) {
 function walk(s, top) {
   const joint = (x, y) => (fractal(x, y, 5, 1, 2) > 0.45 ? MOSS[1 + (x % 2)] : STONE[0]);
   const damp = (x, y) => (fractal(x, y * 3, 30, 2, 4) > 0.66 ? -0.25 : 0);
-  flagstones(s, top, STONE, joint, { seed: 5, tone: damp });
+  paving(s, top, STONE, joint, { seed: 5, tone: damp });
 }

@@ -34,9 +34,13 @@ function map(width, height, layers, nextobjectid, props) {
 
 const text = (value) => `${JSON.stringify(value, null, 1)}\n`;
 
+/** The size the game bakes a panorama to. */
+export const bakedSize = ({ size, renderWidth }) => ({ w: renderWidth, h: Math.round((size.h * renderWidth) / size.w) });
+
 /** A hunt map: one visible panorama layer with the game's placement properties. */
-export function huntMap({ image, size, renderWidth, groundY, chromaKey }) {
-  const baked = { w: renderWidth, h: Math.round((size.h * renderWidth) / size.w) };
+export function huntMap(hunt) {
+  const { image, size, renderWidth, groundY, chromaKey } = hunt;
+  const baked = bakedSize(hunt);
   const layer = imageLayer(1, 'Panorama', image, size, { parallaxx: 0.25, parallaxy: 1 },
     { renderWidth, groundY, mirrorRepeat: true, chromaKey });
   return text(map(Math.ceil(baked.w / TILE), Math.ceil(baked.h / TILE), [layer], 1));

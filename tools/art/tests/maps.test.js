@@ -2,7 +2,15 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { createCanvas } from '@napi-rs/canvas';
+import { setCanvasFactory } from '../../../desktop/frontend/dist/src/art/canvas.js';
+import { Surface } from '../kit/surface.js';
+import { HOME, HUNT_MAPS as PAINTED, bakedSize } from '../maps/files.js';
+import * as home from '../maps/home.js';
+import { glowLine } from '../maps/parts/light.js';
 import { ROOT, assertSameAsCommitted, generate, isMagenta, readPicture, share } from './support.js';
+
+setCanvasFactory(createCanvas);
 
 const MAPS = 'desktop/frontend/dist/assets/maps/';
 
@@ -20,10 +28,51 @@ const HUNT_MAPS = [
   ['eclipsecitadel', 'eclipsecitadel-panorama.png', [2172, 724], 640, 151, false, [640, 213]],
 ];
 
+// Where the game lights each map's flames, in pixels of the baked picture. A torch that is out
+// is covered by a dark 5 × 7 patch round its point, so a painted torch flame must sit inside it;
+// a lamp's flame and glow are centred on its point, so the fixture must be lit right there.
+const LIGHTS = [
+  ['templo', 'torch', [[18, 97], [166, 94], [351, 100], [536, 92]]],
+  ['carvena', 'torch', [[52, 82], [288, 95], [367, 88], [591, 72]]],
+  ['ashforge', 'lamp', [[22, 74], [608, 74], [227, 53]]],
+  ['sporemire', 'lamp', [[36, 42], [153, 39], [588, 47]]],
+  ['saltcrypt', 'lamp', [[271, 67], [371, 72], [456, 64]]],
+  ['prismdeep', 'lamp', [[163, 76], [334, 41], [525, 61]]],
+  ['eclipsecitadel', 'lamp', [[154, 42], [234, 60], [467, 58]]],
+];
+
 const readMap = (name) => JSON.parse(readFileSync(join(ROOT, MAPS, name), 'utf8'));
 const props = (layer) => Object.fromEntries((layer.properties ?? []).map((p) => [p.name, p.value]));
 // What the chroma key removes; only the exact backdrop may match it.
 const keyed = (r, g, b) => r > 130 && b > 130 && Math.min(r, b) - g > 65;
+
+const light = ([r, g, b]) => 0.3 * r + 0.59 * g + 0.11 * b;
+const flame = ([r, g, b]) => r > 200 && g > 90 && r - b > 80;
+
+// Each torch patch holds a flame and no flame colour shows anywhere else.
+function assertTorches(id, s, points) {
+  const inPatch = (x, y) => points.some(([tx, ty]) => Math.abs(x - tx) <= 2 && Math.abs(y - ty) <= 3);
+  for (const [tx, ty] of points) {
+    let lit = 0;
+    for (let y = ty - 3; y <= ty + 3; y++) for (let x = tx - 2; x <= tx + 2; x++) if (flame(s.get(x, y))) lit++;
+    assert.ok(lit >= 5, `${id}: flame at (${tx}, ${ty})`);
+  }
+  for (let y = 0; y < s.h; y++) {
+    for (let x = 0; x < s.w; x++) {
+      assert.ok(!flame(s.get(x, y)) || inPatch(x, y), `${id}: flame-coloured pixel outside the torches at (${x}, ${y})`);
+    }
+  }
+}
+
+// Each lamp point is bright and stands out from the wall 20 pixels to either side, which still
+// gets some of the painted glow but never this much.
+function assertLamps(id, s, points) {
+  for (const [x, y] of points) {
+    const core = light(s.get(x, y));
+    const wall = Math.max(light(s.get(x - 20, y)), light(s.get(x + 20, y)));
+    assert.ok(core > 180 && core > wall + 60, `${id}: lamp at (${x}, ${y}) is ${core}, wall ${wall}`);
+  }
+}
 
 function row(pic, y) {
   const at = y * pic.width * 4;
@@ -95,5 +144,41 @@ describe('map files', () => {
       [['moonlight', 150, 38], ['sconce', 40, 86], ['sconce', 595, 86]]);
     assert.deepEqual(group('Mobiliario').map((o) => [props(o).slot, o.x, o.y]),
       [41.5, 148, 254.5, 361, 467.5, 574].map((x, slot) => [slot, x, 179.2]));
+  });
+});
+
+describe('map painting', () => {
+  test('every torch and lamp point holds its lit fixture', () => {
+    for (const [id, kind, points] of LIGHTS) {
+      const entry = PAINTED.find((m) => m.id === id);
+      const { w, h } = bakedSize(entry);
+      const s = entry.painter.paint(w, h, entry);
+      (kind === 'torch' ? assertTorches : assertLamps)(id, s, points);
+    }
+  });
+
+  test('the cabin has its moonlit window and both sconces where the map puts them, over a bare floor line', () => {
+    const [w, h] = [543, 181];
+    const s = home.paint(w, h, HOME);
+    const at = ({ x, y }) => [Math.floor((x * w) / 640), Math.floor((y * h) / 224)];
+    const [moon, ...sconces] = HOME.lights.map(at);
+    const sky = s.get(moon[0] + 4, moon[1] + 4);
+    assert.ok(sky[2] > sky[0] + 20, `night sky through the window, got ${sky}`);
+    for (const [x, y] of sconces) assert.ok(light(s.get(x, y)) > 180, `sconce flame at (${x}, ${y})`);
+    // Furniture stands on row 133: that row is one unbroken edge of floor from side to side.
+    const floor = Math.round(h * HOME.floorRatio);
+    const edge = new Set(Array.from({ length: w }, (_, x) => s.get(x, floor).join()));
+    assert.equal(edge.size <= 4, true, `floor line has ${edge.size} colours`);
+  });
+
+  test('light off a glowing channel brightens the rows within its reach and leaves the rest alone', () => {
+    const s = new Surface(8, 40);
+    s.rect(0, 0, 8, 40, '#202020');
+    glowLine(s, 20, 6, '#ff8000', 0.5);
+    for (let y = 0; y < s.h; y++) {
+      const colours = new Set(Array.from({ length: s.w }, (_, x) => s.get(x, y).join()));
+      if (Math.abs(y + 0.5 - 20) >= 6) assert.deepEqual([...colours], ['32,32,32,255'], `row ${y}`);
+    }
+    assert.ok(s.get(0, 20)[0] > 100, 'lit at the line');
   });
 });

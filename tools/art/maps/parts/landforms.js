@@ -3,7 +3,7 @@
 // flat-topped mesas of banded rock on their scree.
 
 import { fractal, noise } from '../../kit/noise.js';
-import { step } from './tone.js';
+import { step } from '../../kit/tone.js';
 
 /**
  * Paints one peak with its apex at (x, y), flanks reaching `left` and `right` columns out at row

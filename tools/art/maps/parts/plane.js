@@ -1,5 +1,6 @@
-// Depth planes: each is painted on its own layer, outlined as one silhouette and laid over the
-// picture pulled towards the haze colour, so far planes read lighter and flatter than near ones.
+// Depth: each plane is painted on its own layer, outlined as one silhouette and laid over the
+// picture pulled towards the haze colour, so far planes read lighter and flatter than near ones;
+// bands of haze over what is painted, and the plain backdrop behind it all.
 
 import { outlined } from '../../kit/files.js';
 import { bayer } from '../../kit/noise.js';
@@ -32,12 +33,16 @@ export function backdrop(s, top, bottom, bands = 12) {
   }
 }
 
-/** Pulls rows [y0, y1) towards `colour`, from `from` at y0 to `to` at y1, in dithered bands. */
-export function fadeRows(s, y0, y1, colour, from, to, bands = 6) {
+/**
+ * Haze over the painted pixels of rows [y0, y1) (never over open sky, which stays clear): each
+ * is pulled towards `colour` by `from` at y0 up to `to` at y1, in `steps` dithered steps.
+ */
+export function haze(s, y0, y1, colour, { from = 0, to, steps = 3 }) {
   for (let y = Math.max(0, y0); y < Math.min(s.h, y1); y++) {
     const t = from + ((to - from) * (y - y0)) / (y1 - y0);
     for (let x = 0; x < s.w; x++) {
-      const k = Math.floor(t * bands + bayer(x, y)) / bands;
+      if (s.alpha(x, y) !== 255) continue;
+      const k = Math.floor(t * steps + bayer(x, y)) / steps;
       if (k > 0) s.put(x, y, mix(s.get(x, y), colour, Math.min(1, k)));
     }
   }

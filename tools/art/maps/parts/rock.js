@@ -1,12 +1,15 @@
-// Cave rock: walls of faceted stone, flowstone stalactites and pillars, and the warm pools of
-// light that torches throw on them.
+// Rock in two styles, both cut into irregular cells lit on the side facing the top-left light:
+// faceted cave rock over a shape, and blocky rock given as a tone (for walls, floors and roofs
+// painted band by band). Also the flowstone formations that grow in caves.
 
 import { fractal } from '../../kit/noise.js';
 import { fill } from '../../kit/shade.js';
 import { blend, capsule, polygon } from '../../kit/shapes.js';
-import { mix } from '../../kit/surface.js';
+import { step } from '../../kit/tone.js';
 import { cellAt } from './cells.js';
-import { step } from './tone.js';
+
+// Cracks open along some cell borders only, so the rock never looks laid like paving.
+const cracked = (x, y, scale, threshold, seed) => fractal(x, y, scale, 1, seed) > threshold;
 
 /**
  * Faceted rock over `shape`: cells about `size` wide, each lit on its upper left, some split
@@ -21,10 +24,36 @@ export function rock(s, shape, ramp, { size = 12, squash = 1.4, seed = 0, contra
       const c = cellAt(x, y, size, squash, seed);
       const gap = c.d2 - c.d1;
       let t = 0.4 + (c.id * 0.16 - 0.08 - ((c.dx + c.dy * squash) / size) * 0.4) * contrast + tone(x, y);
-      // Cracks open along some cell borders only, so the rock never looks laid like paving.
-      if (gap < 0.9 && fractal(x, y, 10, 1, seed + 9) > 0.45) t = 0.4 - 0.36 * contrast + tone(x, y);
+      if (gap < 0.9 && cracked(x, y, 10, 0.45, seed + 9)) t = 0.4 - 0.36 * contrast + tone(x, y);
       else if (gap < 2 && c.dx + c.dy < 0) t += 0.12 * contrast;
       s.put(x, y, step(ramp, t, x, y, 0.7));
+    }
+  }
+}
+
+/**
+ * Tone of blocky rock at (x, y), about `base`: blocks `w` × `h`, each shaded by its id, lit on
+ * the rim facing the top left and dark in the cracks.
+ */
+export function rockTone(x, y, { w = 12, h = 8, seed = 0, base = 0.45, spread = 0.25, rim = 0.22 } = {}) {
+  const c = cellAt(x, y, w, w / h, seed);
+  // Distance to the block's edge, in pixels of its shorter side.
+  const edge = ((c.d2 - c.d1) / 2) * (Math.min(w, h) / w);
+  const open = cracked(x, y, 9, 0.42, seed + 11);
+  if (edge < 0.6 && open) return base - 0.35;
+  let t = base + (c.id - 0.5) * spread + (fractal(x, y, 5, 2, seed + 7) - 0.5) * 0.14 + (fractal(x, y, 40, 2, seed + 3) - 0.5) * 0.35;
+  if (edge < 2 && open) t += -c.dx / w - c.dy / h > 0 ? rim : -rim * 0.6;
+  return t;
+}
+
+/** Paints blocky rock between rows top(x) and bottom(x) (exclusive) for columns [x0, x1). */
+export function rockBand(s, x0, x1, top, bottom, colours, options = {}) {
+  const { shade = () => 0 } = options;
+  for (let x = Math.max(0, x0); x < Math.min(s.w, x1); x++) {
+    const [y0, y1] = [Math.max(0, Math.round(top(x))), Math.min(s.h, Math.round(bottom(x)))];
+    for (let y = y0; y < y1; y++) {
+      const edge = y === y0 ? 0.12 : 0;
+      s.put(x, y, step(colours, rockTone(x, y, options) + shade(x, y) + edge, x, y));
     }
   }
 }
@@ -52,25 +81,3 @@ export function flowstone(s, shape, ramp, seed = 0) {
   const streaks = (x, y, t) => t + (fractal(x * 4, y * 0.15, 8, 2, seed) - 0.5) * 0.45;
   fill(s, shape, ramp, { relief: 4, base: 0.42, contrast: 1.1, gradient: 0.18, dither: 0.7, tone: streaks });
 }
-
-/**
- * Light thrown on painted walls around (x, y): pixels are pulled towards `colour` in dithered
- * steps, strongest at the centre and gone at `radius`.
- */
-export function glow(s, x, y, radius, colour, strength = 0.5) {
-  const steps = 6;
-  for (let j = Math.floor(y - radius); j <= y + radius; j++) {
-    for (let i = Math.floor(x - radius); i <= x + radius; i++) {
-      if (!s.has(i, j)) continue;
-      const d = Math.hypot(i - x, (j - y) * 1.15) / radius;
-      if (d >= 1) continue;
-      // Fractions of a step fill a checkerboard, so the fringe stays an even pattern.
-      const f = (1 - d) ** 2 * strength * steps;
-      const level = (Math.floor(f) + (f % 1 > ((i + j) & 1 ? 0.7 : 0.4) ? 1 : 0)) / steps;
-      if (level <= 0) continue;
-      const [r, g, b] = s.get(i, j);
-      s.put(i, j, mix([r, g, b], colour, Math.min(1, level)));
-    }
-  }
-}
-

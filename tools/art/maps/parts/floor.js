@@ -1,18 +1,24 @@
-// The ground band the fighters walk on: from the foot of the back wall to the picture's bottom,
-// in courses that grow taller towards the viewer so the floor reads as receding.
+// The floors the fighters walk on, from the foot of the back wall to the picture's bottom, in
+// courses that grow taller towards the viewer so the floor reads as receding: flagstones in
+// perspective, rock rubble, straight-coursed paving, and patches lying on them.
 
 import { fractal, hash } from '../../kit/noise.js';
+import { step } from '../../kit/tone.js';
 import { rockTone } from './rock.js';
-import { step } from './tone.js';
 
 // The floor darkens towards the viewer, away from the lamps on the back wall.
 const fade = (y, back, depth) => 0.3 * ((y - back) / depth) ** 1.5;
 
-// Perspective: the floor's vanishing point sits `rise` rows above the wall's foot, centred, so
-// stones widen and joints fan out towards the viewer; courses are equal steps of world depth.
+/**
+ * Perspective on a floor starting at row `back` whose vanishing point sits `rise` rows above it,
+ * centred: how many times wider things on row y look than at the floor's far edge.
+ */
+export const widening = (y, back, rise) => (y - back + rise) / rise;
+
+// Stones widen and joints fan out towards the viewer; courses are equal steps of world depth.
 function perspective(s, back, rise, courses) {
-  const far = (s.h - back + rise) / rise;
-  const scale = (y) => (y - back + rise) / rise;
+  const far = widening(s.h, back, rise);
+  const scale = (y) => widening(y, back, rise);
   const course = (y) => Math.floor(((1 - 1 / scale(y)) / (1 - 1 / far)) * courses);
   return { scale, course };
 }
@@ -73,7 +79,7 @@ function contactShadow(s, back, colours) {
  */
 export function patches(s, back, { scale = 24, threshold = 0.62, seed = 0, rise = 10 }, paint) {
   const at = (x, y) => {
-    const p = (y - back + rise) / rise;
+    const p = widening(y, back, rise);
     return fractal((x - s.w / 2) / p, 640 / p, scale, 2, seed);
   };
   for (let y = back + 1; y < s.h; y++) {
@@ -81,5 +87,35 @@ export function patches(s, back, { scale = 24, threshold = 0.62, seed = 0, rise 
       const v = at(x, y);
       if (v > threshold) paint(x, y, (v - threshold) / (1 - threshold), at(x, y - 1) <= threshold);
     }
+  }
+}
+
+/**
+ * Paving laid flat from row `top` to the foot in straight courses that widen towards the viewer.
+ * `joint(x, y)` colours the gaps (moss, grime); `tone(x, y)` adds to each stone's brightness.
+ */
+export function paving(s, top, ramp, joint, { seed = 0, tone = () => 0 } = {}) {
+  let y0 = top;
+  for (let row = 0; y0 < s.h; row++) {
+    const tall = Math.round(3 + row * 1.6);
+    const wide = 14 + row * 9;
+    const shift = Math.floor(hash(row, seed) * wide);
+    for (let y = y0; y < Math.min(s.h, y0 + tall); y++) {
+      const v = y - y0;
+      for (let x = 0; x < s.w; x++) {
+        const col = Math.floor((x + shift) / wide);
+        const u = x + shift - col * wide;
+        if (v === tall - 1 || u === 0) {
+          s.put(x, y, joint(x, y));
+          continue;
+        }
+        const face = hash(row, col, seed + 1);
+        let t = 0.55 - row * 0.04 + (face - 0.5) * 0.3 + (fractal(x, y * 2, 8, 2, seed + 2) - 0.5) * 0.3 + tone(x, y);
+        if (v === 0 || u === 1) t += 0.2;
+        else if (u === wide - 1) t -= 0.15;
+        s.put(x, y, step(ramp, t, x, y, 0.6));
+      }
+    }
+    y0 += tall;
   }
 }

@@ -4,7 +4,7 @@
 import { fill } from '../../kit/shade.js';
 import { ellipse } from '../../kit/shapes.js';
 import { fractal, hash } from '../../kit/noise.js';
-import { step } from './tone.js';
+import { step } from '../../kit/tone.js';
 
 /**
  * Fills each column from its row in `top` to the foot with `ramp` (darkest first), its far edge
