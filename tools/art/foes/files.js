@@ -6,13 +6,10 @@
 import { ENEMY_ART } from '../../../desktop/frontend/dist/src/art/enemies.js';
 import { png } from '../kit/files.js';
 import { Surface } from '../kit/surface.js';
+import { CELL, POSES } from './cell.js';
 import { BEASTS } from './beasts.js';
 import { GIANTS } from './giants.js';
 import { HUMANOIDS } from './humanoids.js';
-
-export const CELL = 128;
-export const FEET_ROW = 124;
-const POSES = 6;
 
 /** Art id → function painting pose 0–5 as a 128 × 128 surface. */
 export const CREATURES = { ...HUMANOIDS, ...GIANTS, ...BEASTS };

@@ -5,8 +5,8 @@
 
 import { capsule, circle, ellipse, union } from '../../kit/shapes.js';
 import { fill, flat } from '../../kit/shade.js';
+import { IDLE_B, STRIKE, WALK_A, WALK_B, WINDUP, easel, finished } from '../cell.js';
 import { RED_EYE, RED_EYE_DIM } from './materials.js';
-import { POSE, blank, finished } from './frame.js';
 import { jointedLeg, kneeLeg } from './legs.js';
 
 // Per leg, front to back: how far the foot lands from the hip and how high the knee rises.
@@ -20,13 +20,13 @@ const BODY = [[0, 0], [0, -1], [0, 0], [0, -1], [3, 1], [-5, 0]];
  * Joints of leg `i` (0 = front) in units, for the side's table, the pose and the body offset.
  * Walking lifts alternate legs; winding up raises the front pair, striking stabs it forward.
  */
-function legJoints(table, i, side, pose, [bx, by], stance) {
+function legJoints(table, i, side, pose, [bx, by], stance, stab) {
   const span = table[i][0] * stance;
   const rise = table[i][1];
   const hip = [bx + (i - 1.5) * 1.6, by - 11 - side];
-  if (i === 0 && pose === POSE.WINDUP) return [hip, [hip[0] - 6, hip[1] - 16], [hip[0] - 16, hip[1] - 24 + side * 3]];
-  if (i === 0 && pose === POSE.STRIKE) return [hip, [hip[0] - 12, hip[1] - 14], [hip[0] - 30 * stance, hip[1] - 4 + side * 2]];
-  const walking = pose === POSE.WALK_A || pose === POSE.WALK_B;
+  if (i === 0 && pose === WINDUP) return [hip, [hip[0] - 6, hip[1] - 16], [hip[0] - 16, hip[1] - 24 + side * 3]];
+  if (i === 0 && pose === STRIKE) return [hip, [hip[0] - 12, hip[1] - 14], [hip[0] - stab * stance, hip[1] - 4 + side * 2]];
+  const walking = pose === WALK_A || pose === WALK_B;
   const lifted = walking && (i + side + pose) % 2 === 0;
   const joints = kneeLeg(hip, span + (lifted ? -3 : 0), rise - by * 0.5, 0);
   if (lifted) [joints[2], joints[3]] = [[joints[2][0], -6], [joints[3][0] - 1, -3]];
@@ -41,6 +41,7 @@ function legJoints(table, i, side, pose, [bx, by], stance) {
  * @param {number} o.x cell column under the head's centre
  * @param {number} [o.stance] how far the feet spread, as a share of the small spider's (1)
  * @param {number} [o.legWeight] leg thickness, as a share of the small spider's (1)
+ * @param {number} [o.stab] how far ahead of the hip the front feet stab on the strike, in units (30)
  * @param {string[]} o.body ramp of legs and head
  * @param {string[]} o.abdomen ramp of the abdomen
  * @param {boolean} [o.bristles] hairs standing off the abdomen
@@ -52,13 +53,13 @@ function legJoints(table, i, side, pose, [bx, by], stance) {
  * @param {string[]} o.fang ramp of the fangs; `o.fangSize` scales them (1)
  */
 export function paintSpider(pose, o) {
-  const { size: k, x: ox, fangSize = 1, stance = 1, legWeight = 1 } = o;
+  const { size: k, x: ox, fangSize = 1, stance = 1, legWeight = 1, stab = 30 } = o;
   const gy = 123;
   const at = ([u, v]) => [ox + u * k, gy + v * k];
-  const s = blank();
+  const s = easel();
   const off = BODY[pose];
   const [bx, by] = off;
-  const leg = (table, i, side, r) => jointedLeg(legJoints(table, i, side, pose, off, stance).map(at), r * k * legWeight, 0.55 * k * legWeight);
+  const leg = (table, i, side, r) => jointedLeg(legJoints(table, i, side, pose, off, stance, stab).map(at), r * k * legWeight, 0.55 * k * legWeight);
 
   // Far legs first and darker: they sit behind the body.
   for (let i = 3; i >= 0; i--) fill(s, leg(FAR_LEGS, i, 1, 0.95), o.body, { base: 0.3, relief: 1.5 * k, ...o.bodyShade });
@@ -77,7 +78,7 @@ export function paintSpider(pose, o) {
 
   // Chelicerae hang under the face, each ending in a fang hooked back; open on the windup,
   // stabbing forward on the strike.
-  const swing = pose === POSE.WINDUP ? -0.5 : pose === POSE.STRIKE ? 0.7 : 0;
+  const swing = pose === WINDUP ? -0.5 : pose === STRIKE ? 0.7 : 0;
   const f = fangSize * k;
   for (const [dx, shade] of [[1.6, 0.3], [0, 0.55]]) {
     const root = [cx - 6.5 * k + dx * k, cy + 2 * k];
@@ -92,7 +93,7 @@ export function paintSpider(pose, o) {
   o.over?.({ s, k, pose, head: [cx, cy] });
 
   // Eyes: a cluster of red points on the brow, dimmed for a blink on the second idle.
-  const eye = pose === POSE.IDLE_B ? RED_EYE_DIM : RED_EYE;
+  const eye = pose === IDLE_B ? RED_EYE_DIM : RED_EYE;
   for (const [u, v, r] of [[-6.2, -3.2, 0.9], [-3.8, -4.6, 0.8], [-7.4, -1.4, 0.6]]) {
     flat(s, circle(cx + u * k, cy + v * k, Math.max(0.75, r * k)), eye);
   }

@@ -4,9 +4,9 @@
 
 import { capsule, circle, ellipse, intersect, polygon } from '../../kit/shapes.js';
 import { fill, flat } from '../../kit/shade.js';
-import { blank, finished } from './frame.js';
+import { easel, finished } from '../cell.js';
+import { grain } from '../texture.js';
 import { EYE_WHITE, FANG, FLESH, IRIS } from './materials.js';
-import { grain } from './texture.js';
 
 const R = 29;
 const MOUTH = '#2a0714';
@@ -71,7 +71,7 @@ function mouth(s, [mx, my], gape) {
 
 export function paintBeholder(pose) {
   const p = POSES[pose];
-  const s = blank();
+  const s = easel();
   const centre = [64 + p.dx, 94];
   const stalks = STALKS.map((st, i) => [st, i]);
   // Stalks rooted on the far half go behind the sphere.

@@ -4,7 +4,7 @@
 
 import { capsule, circle, ellipse, rotated } from '../../kit/shapes.js';
 import { fill, flat } from '../../kit/shade.js';
-import { blank, finished } from './frame.js';
+import { easel, finished } from '../cell.js';
 import { jointedLeg } from './legs.js';
 import { CHITIN, CHITIN_LEG } from './materials.js';
 
@@ -81,7 +81,7 @@ function head(s, [hx, hy], tilt, open) {
 
 export function paintCentipede(pose) {
   const p = POSES[pose];
-  const s = blank();
+  const s = easel();
   const centres = spine(p.head);
   const radius = (i) => 5 - 2.2 * (i / (centres.length - 1)) ** 2;
   const phase = (i) => i * 0.9 + p.wave;

@@ -4,11 +4,11 @@
 
 import { blend, capsule, circle, ellipse, polygon, union } from '../../kit/shapes.js';
 import { fill, flat } from '../../kit/shade.js';
-import { POSE, blank, finished } from './frame.js';
+import { IDLE_B, easel, finished } from '../cell.js';
+import { seams } from '../texture.js';
 import { mould, mushroom } from './fungus.js';
 import { jointedLeg } from './legs.js';
 import { MANTIS } from './materials.js';
-import { seams } from './texture.js';
 
 const GROUND = 123;
 const EYE = '#dfe488';
@@ -47,7 +47,7 @@ function scythe(s, [sx, sy], elbow, tip, shade) {
 
 export function paintFungalMantis(pose) {
   const p = POSES[pose];
-  const s = blank();
+  const s = easel();
   const waist = [62 + p.dx, 100];
   const [hx, hy] = p.head;
   const stride = p.stride * 5;
@@ -85,7 +85,7 @@ export function paintFungalMantis(pose) {
 
   // Head in profile: a rounded wedge, one great compound eye at the top front, mouthparts
   // below and antennae sweeping forward and up.
-  const sway = pose === POSE.IDLE_B ? 1 : 0;
+  const sway = pose === IDLE_B ? 1 : 0;
   for (const [dx, shade] of [[2, 0.3], [0, 0.6]]) {
     const bend = [hx - 6 + dx, hy - 11];
     fill(s, union(capsule(hx - 2 + dx, hy - 5, ...bend, 0.6), capsule(...bend, hx - 14 + dx + sway * 2, hy - 15, 0.6)), MANTIS, { base: shade, relief: 1 });

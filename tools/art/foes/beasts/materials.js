@@ -1,6 +1,6 @@
 // Material ramps of the beasts, darkest first like the shared ones: cool shadows, warm lights.
 
-const ramp = (colours) => colours.split(' ');
+import { ramp } from '../ramp.js';
 
 export const CHITIN = ramp('#160908 #2a100c #441a11 #632714 #86391a #a85223 #c97236 #e39a58');
 export const CHITIN_LEG = ramp('#2a1206 #4a240b #723c12 #9a5a1c #c07f2c #dca44a #f0c876');

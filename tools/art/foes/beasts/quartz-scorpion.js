@@ -5,10 +5,10 @@
 import { hash } from '../../kit/noise.js';
 import { blend, capsule, circle, ellipse, polygon } from '../../kit/shapes.js';
 import { fill, flat } from '../../kit/shade.js';
-import { blank, finished } from './frame.js';
+import { easel, finished } from '../cell.js';
+import { seams } from '../texture.js';
 import { jointedLeg } from './legs.js';
 import { QUARTZ } from './materials.js';
-import { seams } from './texture.js';
 
 const GROUND = 123;
 const EYE = '#2a0f3a';
@@ -53,7 +53,7 @@ function pincer(s, [sx, sy], reach, gape, shade) {
 
 export function paintQuartzScorpion(pose) {
   const p = POSES[pose];
-  const s = blank();
+  const s = easel();
   const [bx, by] = [66 + p.dx, 111];
   const stride = p.stride * 3;
   // Legs splay from under the body, the front pairs reaching forward and the back pairs behind;

@@ -3,11 +3,11 @@
 
 import { blend, capsule, circle, ellipse, polygon } from '../../kit/shapes.js';
 import { fill, flat } from '../../kit/shade.js';
-import { blank, finished } from './frame.js';
+import { easel, finished } from '../cell.js';
+import { grain } from '../texture.js';
 import { cracks } from './embers.js';
 import { jointedLeg } from './legs.js';
 import { EMBER, SLAG } from './materials.js';
-import { grain } from './texture.js';
 
 const GROUND = 123;
 
@@ -33,7 +33,7 @@ function leg(shoulder, step) {
 
 export function paintSlagSalamander(pose) {
   const p = POSES[pose];
-  const s = blank();
+  const s = easel();
   const bx = 64 + p.dx;
   const by = 110 - p.lift;
   const stride = 5 * p.stride;

@@ -3,10 +3,10 @@
 
 import { capsule } from '../../kit/shapes.js';
 import { fill, flat } from '../../kit/shade.js';
+import { IDLE_B, WINDUP } from '../cell.js';
+import { bristle } from '../texture.js';
 import { paintSpider } from './arachnid.js';
-import { POSE } from './frame.js';
 import { AMBER, CHITIN, FANG, HAIRY } from './materials.js';
-import { bristle } from './texture.js';
 
 const SIZE = 2;
 
@@ -20,7 +20,7 @@ const sac = ([ax, ay]) => (x, y, t) => {
 
 // Spines fanning back over the head, amber at the tips; they bristle on the windup.
 function crown({ s, k, pose, head: [cx, cy] }) {
-  const flare = pose === POSE.WINDUP ? 2 : pose === POSE.IDLE_B ? 1 : 0;
+  const flare = pose === WINDUP ? 2 : pose === IDLE_B ? 1 : 0;
   for (const [u, len, lean] of [[-4, 6, -0.35], [-1.5, 8, -0.1], [1, 9, 0.15], [3.5, 7.5, 0.45], [5.5, 5, 0.8]]) {
     const root = [cx + u * k, cy - 4.5 * k];
     const tip = [root[0] + Math.sin(lean) * (len + flare) * k, root[1] - Math.cos(lean) * (len + flare) * k];

@@ -3,15 +3,10 @@
 // this frame in its own materials and adds its head, torso and weapon.
 
 import { noise } from '../../kit/noise.js';
-import { blend, box, capsule, circle, ellipse, union } from '../../kit/shapes.js';
+import { blend, box, circle, ellipse, union } from '../../kit/shapes.js';
+import { STRIKE, WALK_A, WALK_B, WINDUP } from '../cell.js';
+import { limb, twoBone } from '../geometry.js';
 import { inked, shaded } from './figure.js';
-
-// Poses, in the order of the atlas cells.
-export const IDLE_B = 1;
-export const WALK_A = 2;
-export const WALK_B = 3;
-export const WINDUP = 4;
-export const STRIKE = 5;
 
 /** The line the soles stand on, in the creatures' own coordinates; the fit moves it to the feet row. */
 export const GROUND = 123.5;
@@ -54,55 +49,39 @@ export function frame(pose, rest) {
 }
 
 /**
- * The middle joint of a two-part limb from `a` to `b` with parts of length l1 and l2, bent
- * towards `side`: for a limb pointing down, +1 puts the joint to the right and −1 to the left.
- */
-function joint([ax, ay], [bx, by], l1, l2, side) {
-  const dx = bx - ax;
-  const dy = by - ay;
-  const d = Math.min(Math.hypot(dx, dy), l1 + l2 - 0.01) || 0.01;
-  const along = (d * d + l1 * l1 - l2 * l2) / (2 * d);
-  const across = Math.sqrt(Math.max(0, l1 * l1 - along * along));
-  const [ux, uy] = [dx / Math.hypot(dx, dy), dy / Math.hypot(dx, dy)];
-  return [ax + ux * along + uy * across * side, ay + uy * along - ux * across * side];
-}
-
-/**
  * A heavy leg from the hip to a foot planted at `foot` (its heel end; the toes point left),
  * the knee bent forward.
  * @param {{hip: number[], foot: number[], thigh: number, shin: number, lengths: number[], toe: number}} o
  */
 function leg({ hip, foot, thigh, shin, lengths, toe }) {
   const ankle = [foot[0], foot[1] - shin * 1.1];
-  const knee = joint(hip, ankle, lengths[0], lengths[1], -1);
+  const knee = twoBone(hip, ankle, lengths[0], lengths[1], 1).joint;
   return {
     hip,
     knee,
     ankle,
-    limb: blend(3, capsule(...hip, ...knee, thigh, shin * 1.15), capsule(...knee, ...ankle, shin * 1.1, shin * 0.9)),
+    limb: limb(hip, knee, ankle, [thigh, shin * 1.1, shin * 0.9], 3),
     foot: box(foot[0] - toe, foot[1] - shin * 1.5, foot[0] + shin * 0.7, foot[1], shin * 0.7),
   };
 }
 
 /**
- * A heavy arm from the shoulder to the hand, the elbow bent outwards (`side` as for `joint`).
+ * A heavy arm from the shoulder to the hand, the elbow bent outwards: for an arm hanging down,
+ * `side` 1 puts it to the right and −1 to the left.
  * @param {{shoulder: number[], hand: number[], upper: number, fore: number, lengths: number[], fist: number, side?: number}} o
  */
 export function arm({ shoulder, hand, upper, fore, lengths, fist, side = 1 }) {
-  const elbow = joint(shoulder, hand, lengths[0], lengths[1], side);
+  const elbow = twoBone(shoulder, hand, lengths[0], lengths[1], -side).joint;
   return {
     elbow,
     hand,
-    limb: blend(3, capsule(...shoulder, ...elbow, upper, fore * 1.1), capsule(...elbow, ...hand, fore * 1.1, fore * 0.85)),
+    limb: limb(shoulder, elbow, hand, [upper, fore * 1.1, fore * 0.85], 3),
     fist: circle(...hand, fist),
   };
 }
 
 /** The point a fraction `t` of the way from a to b. */
 export const between = ([ax, ay], [bx, by], t) => [ax + (bx - ax) * t, ay + (by - ay) * t];
-
-/** The point `length` away from `from` in direction `angle` (radians, clockwise from pointing right). */
-export const reach = ([x, y], angle, length) => [x + Math.cos(angle) * length, y + Math.sin(angle) * length];
 
 /**
  * The two legs of a giant under hips at `hip`, feet on `ground` spread by `stance`; `stride`
@@ -121,7 +100,7 @@ export function legs({ hip, ground = GROUND, stance, stride, step, ...limb }) {
  * The weapon hand and the weapon's direction (radians) in each pose, for an arm that hangs
  * `hang` below the shoulder: resting on the ground, swaying in the walk, drawn back behind the
  * shoulder in the windup (the elbow dropped behind, clear of the face) and brought down in
- * front in the strike. `side` is the way the elbow bends, as for `joint`.
+ * front in the strike. `side` is the way the elbow bends, as for `arm`.
  */
 export function heft(pose, [sx, sy], hang) {
   if (pose === WINDUP) return { hand: [sx + 0.4 * hang, sy - 0.32 * hang], angle: -0.3, side: -1 };

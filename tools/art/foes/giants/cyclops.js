@@ -2,15 +2,17 @@
 // wraps round head, chest, hips and shins, and a club of a huge thigh bone.
 
 import { CLOTH_DYES, RAMPS, byId } from '../../../../desktop/frontend/dist/src/art/palettes.js';
-import { fractal } from '../../kit/noise.js';
 import { blend, box, capsule, circle, ellipse, intersect, polygon } from '../../kit/shapes.js';
-import { IDLE_B, between, body, limbLayers, reach } from './bulk.js';
+import { IDLE_B } from '../cell.js';
+import { ray } from '../geometry.js';
+import { grain } from '../texture.js';
+import { between, body, limbLayers } from './bulk.js';
 import { flatly, painter, shaded } from './figure.js';
 
 const SKIN = ['#2a1a10', '#45301d', '#654729', '#876237', '#a98049', '#c59f64', '#dcbd86', '#efd9ac'];
 const WRAP = byId(CLOTH_DYES, 'sand').ramp;
 const SASH = byId(CLOTH_DYES, 'crimson').ramp;
-const grain = (seed) => (x, y, t) => t + (fractal(x, y, 6, 2, seed) - 0.5) * 0.2;
+const pitted = (seed) => grain(seed, 6, 0.2);
 /** Cloth wound round a part: diagonal folds. */
 const wound = (x, y, t) => t + (((x + y * 1.6) / 5) % 2 < 1 ? 0.06 : -0.06);
 
@@ -29,7 +31,7 @@ const bandage = (a, b, from, to, r) => capsule(...between(a, b, from), ...betwee
 function head([x, y], blink) {
   const skull = blend(4, circle(x + 1, y - 1, 10), ellipse(x - 1, y + 6, 9, 6));
   return [
-    shaded(skull, SKIN, { relief: 6, tone: grain(7) }),
+    shaded(skull, SKIN, { relief: 6, tone: pitted(7) }),
     shaded(intersect(skull, box(x - 12, y - 12, x + 12, y - 6)), WRAP, { relief: 2, tone: wound }),
     shaded(polygon([[x + 9, y - 8], [x + 16, y - 4], [x + 13, y + 1], [x + 10, y - 4]]), WRAP, { relief: 1.5 }),
     flatly(capsule(x - 9.5, y - 5.2, x - 0.5, y - 6, 1.3), SKIN[2]),
@@ -46,11 +48,11 @@ function head([x, y], blink) {
 
 /** A club of thigh bone: a shaft with a double knuckle at its far end. */
 function boneClub(hand, angle) {
-  const end = reach(hand, angle, 30);
+  const end = ray(hand, angle, 30);
   const side = [Math.cos(angle + Math.PI / 2) * 3.2, Math.sin(angle + Math.PI / 2) * 3.2];
-  return [shaded(blend(2.5, capsule(...reach(hand, angle, -5), ...end, 2.6, 3.2),
+  return [shaded(blend(2.5, capsule(...ray(hand, angle, -5), ...end, 2.6, 3.2),
     circle(end[0] + side[0], end[1] + side[1], 4.4), circle(end[0] - side[0], end[1] - side[1], 4.2),
-    circle(...reach(hand, angle, -5), 3.2)), RAMPS.bone, { relief: 3, base: 0.78, contrast: 1.2, tone: grain(8) })];
+    circle(...ray(hand, angle, -5), 3.2)), RAMPS.bone, { relief: 3, base: 0.78, contrast: 1.2, tone: pitted(8) })];
 }
 
 function cyclops(pose) {
@@ -61,19 +63,19 @@ function cyclops(pose) {
   const shin = (l) => bandage(l.knee, l.ankle, 0.25, 0.95, 5.6);
   const sash = intersect(torso, capsule(f.far[0] - 2, f.far[1] - 3, f.belly[0] - 10, f.belly[1] + 9, 3.6));
   return [
-    ...limbLayers([stride.far.limb, stride.far.foot], SKIN, true, { tone: grain(1) }),
+    ...limbLayers([stride.far.limb, stride.far.foot], SKIN, true, { tone: pitted(1) }),
     shaded(shin(stride.far), WRAP, { relief: 2, base: 0.3, tone: wound }),
-    ...limbLayers([farArm.limb, farArm.fist], SKIN, true, { tone: grain(2) }),
-    ...limbLayers([stride.near.limb, stride.near.foot], SKIN, false, { tone: grain(3) }),
+    ...limbLayers([farArm.limb, farArm.fist], SKIN, true, { tone: pitted(2) }),
+    ...limbLayers([stride.near.limb, stride.near.foot], SKIN, false, { tone: pitted(3) }),
     shaded(shin(stride.near), WRAP, { relief: 2, tone: wound }),
-    shaded(torso, SKIN, { relief: 13, base: 0.52, contrast: 1.3, tone: grain(4) }),
+    shaded(torso, SKIN, { relief: 13, base: 0.52, contrast: 1.3, tone: pitted(4) }),
     flatly(intersect(torso, capsule(f.belly[0] - 8, f.belly[1] - 8, f.belly[0] + 2, f.belly[1] - 9, 0.6)), SKIN[3]),
     shaded(skirt, WRAP, { relief: 3, tone: wound }),
     shaded(box(hx - 15, hy - 8, hx + 14, hy - 3, 2), SASH, { relief: 2, base: 0.38, gradient: 0.3 }),
     shaded(sash, WRAP, { relief: 2, tone: wound }),
     ...head(f.head, pose === IDLE_B),
     ...boneClub(hand, angle),
-    ...limbLayers([nearArm.limb, nearArm.fist], SKIN, false, { tone: grain(6), base: 0.56, contrast: 1.2 }),
+    ...limbLayers([nearArm.limb, nearArm.fist], SKIN, false, { tone: pitted(6), base: 0.56, contrast: 1.2 }),
     shaded(bandage(nearArm.elbow, hand, 0.35, 0.8, 5.6), WRAP, { relief: 2, tone: wound }),
   ];
 }

@@ -3,9 +3,10 @@
 // slit-visored head sunk between great pauldrons, and a fist cast as a hammer head.
 
 import { RAMPS } from '../../../../desktop/frontend/dist/src/art/palettes.js';
-import { fractal } from '../../kit/noise.js';
 import { box, capsule, circle, ellipse, intersect, polygon, rotated, union } from '../../kit/shapes.js';
-import { IDLE_B, arm, between, frame, heft, legs } from './bulk.js';
+import { IDLE_B } from '../cell.js';
+import { grain } from '../texture.js';
+import { arm, between, frame, heft, legs } from './bulk.js';
 import { flatly, inked, painter, shaded } from './figure.js';
 
 const MOLTEN = ['#5a1405', '#9a2c06', '#d9530c', '#ff8a1f', '#ffc247', '#fff0a0'];
@@ -14,7 +15,7 @@ const BRONZE = RAMPS.copper;
 const REST = { hip: [70, 83], belly: [68, 62], back: [72, 48], near: [48, 46], far: [89, 37], head: [60, 29] };
 
 /** Hammered metal: faint blotches over the plate. */
-const hammered = (seed) => (x, y, t) => t + (fractal(x, y, 5, 2, seed) - 0.5) * 0.22;
+const hammered = (seed) => grain(seed, 5, 0.22);
 const plate = (s, ramp, o = {}) => shaded(s, ramp, { relief: 3, contrast: 1.2, tone: hammered(3), ...o });
 /** A glowing line: a seam of molten metal. */
 const seam = (ax, ay, bx, by, within) => flatly(intersect(capsule(ax, ay, bx, by, 0.6), within), MOLTEN[4]);
@@ -62,7 +63,7 @@ function furnace([cx, cy], flicker) {
   const mouth = box(cx - 11, cy - 6, cx + 5, cy + 9, 2);
   return [
     shaded(mouth, MOLTEN, { relief: 5, base: 0.8 + flicker, contrast: 0.5, gradient: -0.35,
-      tone: (x, y, t) => t + (fractal(x, y + flicker * 20, 3, 2, 7) - 0.5) * 0.5 }),
+      tone: grain(7, 3, 0.5, { rise: flicker * 20 }) }),
     ...[-7, -3, 1].map((x) => plate(box(cx + x, cy - 6, cx + x + 1.6, cy + 9), IRON, { relief: 1, base: 0.4 })),
     plate(box(cx - 13, cy - 8, cx + 7, cy - 5.5, 1), BRONZE, { relief: 1.5, base: 0.6 }),
   ];

@@ -4,7 +4,8 @@
 
 import { noise } from '../../kit/noise.js';
 import { blend, circle, ellipse } from '../../kit/shapes.js';
-import { IDLE_B, STRIKE, WALK_A, WALK_B, WINDUP, arm, frame, legs, limbLayers, shaggy, strands } from './bulk.js';
+import { IDLE_B, STRIKE, WALK_A, WALK_B, WINDUP } from '../cell.js';
+import { arm, frame, legs, limbLayers, shaggy, strands } from './bulk.js';
 import { shard } from './crystal.js';
 import { painter, shaded } from './figure.js';
 import { claws, face } from './yeti.js';

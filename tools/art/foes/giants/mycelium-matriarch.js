@@ -2,9 +2,10 @@
 // a pale gilled body, long root-fingered arms and a skirt of mycelium that trails tendrils on
 // the ground; spores glow on her cap and skirt and burst from her hands when she strikes.
 
-import { fractal } from '../../kit/noise.js';
 import { blend, box, capsule, circle, ellipse, intersect, polygon } from '../../kit/shapes.js';
-import { GROUND, IDLE_B, STRIKE, WALK_A, WALK_B, WINDUP, arm, motion, shaggy } from './bulk.js';
+import { IDLE_B, STRIKE, WALK_A, WALK_B, WINDUP } from '../cell.js';
+import { grain } from '../texture.js';
+import { GROUND, arm, motion, shaggy } from './bulk.js';
 import { flatly, inked, painter, shaded } from './figure.js';
 
 const FLESH = ['#2a2320', '#453a33', '#62554a', '#857564', '#a89781', '#c7b8a0', '#e2d6bf'];
@@ -14,8 +15,8 @@ const GLOW = ['#2f8f7f', '#5fe0c0', '#b8ffe8'];
 const SHELF = ['#2b1a0c', '#4a2e12', '#6e461c', '#936128', '#b57d38', '#d29c52'];
 
 /** Threads of mycelium: fine streaks running down the skirt, swaying with the walk. */
-const threads = (sway) => (x, y, t) => t + Math.sin((x + Math.sin(y * 0.15) * 2 + sway * y * 0.03) * 0.9) * 0.08
-  + (fractal(x * 1.6, y * 0.4, 6, 2, 4) - 0.5) * 0.35;
+const fibres = grain(4, 6, 0.35, { stretch: [1.6, 0.4] });
+const threads = (sway) => (x, y, t) => fibres(x, y, t + Math.sin((x + Math.sin(y * 0.15) * 2 + sway * y * 0.03) * 0.9) * 0.08);
 
 /** Where the near hand is: low at the side, drawn back behind the hip, or thrust forward. */
 function reachOf(pose, [sx, sy]) {
@@ -90,7 +91,7 @@ function matriarch(pose) {
     ...spores([[cx - 14 - shift, 112], [cx + 9 - shift, 104], [cx - 4, 96], [cx + 16 - shift, 116], [cx - 20 - shift, 120]]
       .slice(0, 3 + glow * 2)),
     inked(body, FLESH[0]),
-    shaded(body, FLESH, { relief: 5, base: 0.55, contrast: 1.2, tone: (x, y, t) => t + (fractal(x, y, 4, 2, 8) - 0.5) * 0.35 }),
+    shaded(body, FLESH, { relief: 5, base: 0.55, contrast: 1.2, tone: grain(8, 4, 0.35) }),
     ...[[5, -2, 5], [6, 5, 4], [3, 11, 3.5]].map(([dx, dy, r]) =>
       shaded(intersect(ellipse(chest[0] + dx, chest[1] + dy, r, r * 0.75), box(chest[0] - 20, chest[1] + dy - r, chest[0] + 20, chest[1] + dy + 0.5)),
         SHELF, { relief: 2, base: 0.6, gradient: 0.3 })),

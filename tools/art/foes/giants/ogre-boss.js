@@ -2,24 +2,26 @@
 // an iron pauldron, bracer and studded belt, a spiked iron cap, long tusks and a stone maul.
 
 import { RAMPS } from '../../../../desktop/frontend/dist/src/art/palettes.js';
-import { fractal } from '../../kit/noise.js';
 import { box, capsule, circle, ellipse, intersect, polygon, rotated } from '../../kit/shapes.js';
-import { IDLE_B, STRIKE, between, limbLayers, reach } from './bulk.js';
+import { IDLE_B, STRIKE } from '../cell.js';
+import { ray } from '../geometry.js';
+import { grain } from '../texture.js';
+import { between, limbLayers } from './bulk.js';
 import { flatly, painter, shaded } from './figure.js';
 import { mottled, ogreBody, ogreHead, ogreSkull } from './ogre.js';
 
 const SKIN = ['#121410', '#1e221b', '#2d3327', '#3e4636', '#525c47', '#6a7559', '#86916f', '#a5ae8b'];
 const PAINT = '#a3242c';
 const STONE = ['#16151a', '#26252b', '#393840', '#4f4e56', '#67666d', '#817f84', '#a19e9e', '#c2bfba'];
-const rough = (seed) => (x, y, t) => t + (fractal(x, y, 4, 2, seed) - 0.5) * 0.45;
+const rough = (seed) => grain(seed, 4, 0.45);
 
 /** A stone maul: a haft from the hand along `angle` and a bound block of stone across its end. */
 function maul(hand, angle) {
-  const end = reach(hand, angle, 30);
+  const end = ray(hand, angle, 30);
   const block = rotated(box(end[0] - 8, end[1] - 10, end[0] + 8, end[1] + 10, 2.5), angle, ...end);
   const bands = [-5, 5].map((o) => rotated(box(end[0] + o - 1.2, end[1] - 10.5, end[0] + o + 1.2, end[1] + 10.5), angle, ...end));
   return [
-    shaded(capsule(...reach(hand, angle, -5), ...end, 2, 2.4), RAMPS.bark, { relief: 2 }),
+    shaded(capsule(...ray(hand, angle, -5), ...end, 2, 2.4), RAMPS.bark, { relief: 2 }),
     shaded(block, STONE, { relief: 4, tone: rough(21) }),
     ...bands.map((b) => shaded(intersect(b, block), RAMPS.leather, { relief: 1, gradient: 0.3 })),
   ];

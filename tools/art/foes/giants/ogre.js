@@ -2,16 +2,18 @@
 // a hide loincloth and a knotted wooden club. The rock-breaker boss wears the same body.
 
 import { RAMPS } from '../../../../desktop/frontend/dist/src/art/palettes.js';
-import { fractal } from '../../kit/noise.js';
 import { blend, box, capsule, circle, ellipse, polygon, union } from '../../kit/shapes.js';
-import { IDLE_B, body, limbLayers, reach } from './bulk.js';
+import { IDLE_B } from '../cell.js';
+import { ray } from '../geometry.js';
+import { grain } from '../texture.js';
+import { body, limbLayers } from './bulk.js';
 import { flatly, painter, shaded } from './figure.js';
 
 const SKIN = ['#131713', '#1f251f', '#2e362c', '#40493c', '#555f4e', '#6d7763', '#89927b', '#a9b09a'];
 const EYE = '#e8c95a';
 
 /** Mottled skin: broad blotches of a shade lighter or darker. */
-export const mottled = (seed) => (x, y, t) => t + (fractal(x, y, 7, 2, seed) - 0.5) * 0.2;
+export const mottled = (seed) => grain(seed, 7, 0.2);
 
 const REST = { hip: [68, 96], belly: [60, 85], back: [72, 68], near: [57, 63], far: [80, 60], head: [47, 51] };
 
@@ -66,11 +68,11 @@ export function ogreHead([x, y], skin, { tusk, eye = EYE, blink = false }) {
 
 /** A knotted club from the hand along `angle`. */
 function club(hand, angle) {
-  const head = reach(hand, angle, 30);
-  const knots = [0.55, 0.75, 0.9].map((t, i) => circle(...reach(hand, angle, 30 * t), 3 + i * 0.9));
+  const head = ray(hand, angle, 30);
+  const knots = [0.55, 0.75, 0.9].map((t, i) => circle(...ray(hand, angle, 30 * t), 3 + i * 0.9));
   return [
-    shaded(union(capsule(...reach(hand, angle, -4), ...head, 2.2, 5.5), ...knots), RAMPS.bark, {
-      relief: 3, tone: (x, y, t) => t + (fractal(x, y, 3, 2, 9) - 0.5) * 0.35,
+    shaded(union(capsule(...ray(hand, angle, -4), ...head, 2.2, 5.5), ...knots), RAMPS.bark, {
+      relief: 3, tone: grain(9, 3, 0.35),
     }),
   ];
 }

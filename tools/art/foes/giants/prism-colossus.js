@@ -3,7 +3,8 @@
 // crystal that it draws back and drives forward.
 
 import { box, capsule, circle, intersect, polygon } from '../../kit/shapes.js';
-import { IDLE_B, STRIKE, WINDUP, arm, frame, heft, legs } from './bulk.js';
+import { IDLE_B, STRIKE, WINDUP } from '../cell.js';
+import { arm, frame, heft, legs } from './bulk.js';
 import { prism, shard } from './crystal.js';
 import { flatly, inked, painter, shaded } from './figure.js';
 

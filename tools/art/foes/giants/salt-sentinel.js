@@ -2,9 +2,11 @@
 // crown of salt prisms on its blank-faced helm, holding a halberd with a crystal blade upright,
 // drawing it back and thrusting it forward.
 
-import { fractal } from '../../kit/noise.js';
 import { blend, box, capsule, ellipse, intersect, polygon } from '../../kit/shapes.js';
-import { STRIKE, WALK_A, WALK_B, WINDUP, arm, frame, legs, limbLayers, reach } from './bulk.js';
+import { STRIKE, WALK_A, WALK_B, WINDUP } from '../cell.js';
+import { ray } from '../geometry.js';
+import { grain } from '../texture.js';
+import { arm, frame, legs, limbLayers } from './bulk.js';
 import { shard } from './crystal.js';
 import { flatly, inked, painter, shaded } from './figure.js';
 
@@ -14,7 +16,7 @@ const GLOW = '#9fe7ff';
 const REST = { hip: [68, 88], belly: [66, 74], back: [69, 62], near: [55, 56], far: [81, 53], head: [61, 42] };
 
 /** Weathered stone: pits and streaks. */
-const weathered = (seed) => (x, y, t) => t + (fractal(x * 1.5, y * 0.6, 5, 2, seed) - 0.5) * 0.35;
+const weathered = (seed) => grain(seed, 5, 0.35, { stretch: [1.5, 0.6] });
 
 /** The halberd hand and the way the blade points in each pose. */
 function grip(pose, [sx, sy]) {
@@ -26,17 +28,17 @@ function grip(pose, [sx, sy]) {
 
 /** A halberd held at `hand`: a long stone haft and a crystal axe blade with a spike at its head. */
 function halberd(hand, angle) {
-  const head = reach(hand, angle, 38);
-  const butt = reach(hand, angle, -22);
+  const head = ray(hand, angle, 38);
+  const butt = ray(hand, angle, -22);
   const side = angle + Math.PI / 2;
-  const at = (along, across) => reach(reach(head, angle, along), side, across);
+  const at = (along, across) => ray(ray(head, angle, along), side, across);
   const blade = polygon([at(-15, 0), at(-18, -5), at(-17, -10), at(-11, -12), at(-5, -12), at(0, -9), at(-3, -4), at(-4, 0)]);
   return [
     shaded(capsule(...butt, ...head, 1.4), STONE, { relief: 1.5, base: 0.55 }),
     shaded(blade, SALT, { relief: 2.5, base: 0.65, contrast: 1.3 }),
-    ...shard(reach(head, angle, -2), 10, 4, angle + Math.PI / 2, SALT),
-    ...shard(reach(reach(head, angle, -8), side, 1), 5, 3, angle + Math.PI / 2 + Math.PI / 2, SALT, -1),
-    shaded(capsule(...reach(head, angle, -12), ...reach(head, angle, -2), 2), STONE, { relief: 1, base: 0.4 }),
+    ...shard(ray(head, angle, -2), 10, 4, angle + Math.PI / 2, SALT),
+    ...shard(ray(ray(head, angle, -8), side, 1), 5, 3, angle + Math.PI / 2 + Math.PI / 2, SALT, -1),
+    shaded(capsule(...ray(head, angle, -12), ...ray(head, angle, -2), 2), STONE, { relief: 1, base: 0.4 }),
   ];
 }
 

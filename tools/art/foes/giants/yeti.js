@@ -4,7 +4,9 @@
 
 import { RAMPS } from '../../../../desktop/frontend/dist/src/art/palettes.js';
 import { blend, box, capsule, circle, ellipse, polygon } from '../../kit/shapes.js';
-import { IDLE_B, STRIKE, body, limbLayers, reach, shaggy, strands } from './bulk.js';
+import { IDLE_B, STRIKE } from '../cell.js';
+import { ray } from '../geometry.js';
+import { body, limbLayers, shaggy, strands } from './bulk.js';
 import { flatly, painter, shaded } from './figure.js';
 
 const FUR = ['#1a2030', '#2c3548', '#455169', '#64718a', '#8a96ab', '#b3bccb', '#d6dce6', '#f1f4f8'];
@@ -22,8 +24,8 @@ const SPEC = {
 /** Three claws from the hand along `angle`, fanned. */
 export function claws(hand, angle, length, r) {
   return [-0.45, 0, 0.45].map((spread, i) => {
-    const root = reach(hand, angle + spread * 1.8, r * 0.7);
-    const tip = reach(root, angle + spread * 0.6 + 0.35, length - i * 0.6);
+    const root = ray(hand, angle + spread * 1.8, r * 0.7);
+    const tip = ray(root, angle + spread * 0.6 + 0.35, length - i * 0.6);
     return shaded(capsule(...root, ...tip, 1.3, 0.4), CLAW, { relief: 1, base: 0.7 });
   });
 }

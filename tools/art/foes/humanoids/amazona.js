@@ -4,11 +4,12 @@
 
 import { OUTLINE, RAMPS } from '../../../../desktop/frontend/dist/src/art/palettes.js';
 import { blend, capsule, circle, ellipse, polygon, union } from '../../kit/shapes.js';
-import { STRIKE, WINDUP, gait, skeleton, trunkEllipse } from './biped.js';
-import { creature } from './fit.js';
+import { STRIKE, WINDUP } from '../cell.js';
+import { ray } from '../geometry.js';
+import { gait, skeleton, trunkEllipse } from './biped.js';
 import { arm, leg } from './parts.js';
+import { creature } from './pen.js';
 import { BRONZE_SKIN, FOREST } from './ramps.js';
-import { ray } from './weapons.js';
 
 const BUILD = { x: 66, hip: 37, hipW: 2.5, thigh: 18, shin: 17, ankle: 3, torso: 21, shoulderW: 4, drop: 3,
   upper: 11, fore: 10, neck: 2.5, headR: 5.5 };

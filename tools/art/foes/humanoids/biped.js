@@ -4,32 +4,10 @@
 // the right, and knees bend forward while elbows bend back.
 
 import { blend, capsule, ellipse, rotated } from '../../kit/shapes.js';
-import { GROUND } from './fit.js';
-
-// Cells of the atlas: 0 and 1 idle, 2 and 3 walk, 4 windup, 5 strike.
-export const IDLE_B = 1;
-export const WINDUP = 4;
-export const STRIKE = 5;
+import { FEET_ROW } from '../cell.js';
+import { limb, twoBone } from '../geometry.js';
 
 const add = (p, dx, dy) => [p[0] + dx, p[1] + dy];
-
-/**
- * The middle joint of a two-bone limb from `a` reaching for `b`, and where the limb ends (`b`,
- * or as far towards it as the bones go). `bend` 1 puts the joint on the left of a downward limb.
- */
-function reach(a, b, l1, l2, bend) {
-  const dx = b[0] - a[0];
-  const dy = b[1] - a[1];
-  const far = Math.hypot(dx, dy) || 1e-6;
-  const d = Math.min(far, l1 + l2 - 1e-3);
-  const [ux, uy] = [dx / far, dy / far];
-  const along = (l1 * l1 - l2 * l2 + d * d) / (2 * d);
-  const h = Math.sqrt(Math.max(0, l1 * l1 - along * along));
-  return {
-    joint: [a[0] + ux * along - uy * h * bend, a[1] + uy * along + ux * h * bend],
-    end: [a[0] + ux * d, a[1] + uy * d],
-  };
-}
 
 /**
  * How the body moves in each pose, before a creature's own changes: `breath` lifts the chest,
@@ -55,33 +33,30 @@ export function gait(stride) {
  */
 export function skeleton(b, motion) {
   const m = motion;
-  const hip = [b.x - m.shift, GROUND - b.hip + m.sink];
+  const hip = [b.x - m.shift, FEET_ROW - b.hip + m.sink];
   const [sn, cs] = [Math.sin(m.lean), Math.cos(m.lean)];
   const along = (from, dist, side = 0) => [from[0] - dist * sn + side * cs, from[1] - dist * cs - side * sn];
   const neck = add(along(hip, b.torso), 0, -m.breath);
   const shoulder = (side) => add(along(hip, b.torso - b.drop, side), 0, -m.breath);
-  const foot = ([forward, lift], side) => [hip[0] + side - forward, GROUND - b.ankle - lift];
+  const foot = ([forward, lift], side) => [hip[0] + side - forward, FEET_ROW - b.ankle - lift];
   const legs = {};
   const arms = {};
   for (const [name, side] of [['near', 1], ['far', -1]]) {
     const root = add(hip, side * b.hipW, 0);
-    const leg = reach(root, foot(m[name], side * b.hipW), b.thigh, b.shin, 1);
+    const leg = twoBone(root, foot(m[name], side * b.hipW), b.thigh, b.shin, 1);
     legs[name] = { hip: root, knee: leg.joint, ankle: leg.end };
     const top = shoulder(side * b.shoulderW);
     const hand = m.hands?.[name] ?? [0, b.upper + b.fore];
-    const arm = reach(top, add(top, hand[0], hand[1]), b.upper, b.fore, -1);
+    const arm = twoBone(top, add(top, hand[0], hand[1]), b.upper, b.fore, -1);
     arms[name] = { shoulder: top, elbow: arm.joint, hand: arm.end };
   }
   const head = along(neck, b.neck + b.headR, -1);
   return { build: b, hip, neck, head, legs, arms, lean: m.lean, along };
 }
 
-/** A two-bone limb tapering from ra at its root through rj at the joint to rb at its end. */
-export const limb = ({ from, joint, to }, ra, rj, rb) =>
-  blend(1.5, capsule(...from, ...joint, ra, rj), capsule(...joint, ...to, rj, rb));
-
-export const legShape = (leg, r) => limb({ from: leg.hip, joint: leg.knee, to: leg.ankle }, ...r);
-export const armShape = (arm, r) => limb({ from: arm.shoulder, joint: arm.elbow, to: arm.hand }, ...r);
+/** A leg or an arm with radii `r`: [at the hip or shoulder, at the knee or elbow, at the end]. */
+export const legShape = (leg, r) => limb(leg.hip, leg.knee, leg.ankle, r);
+export const armShape = (arm, r) => limb(arm.shoulder, arm.elbow, arm.hand, r);
 
 /** A foot or boot from the ankle forward, `length` to the toe, its sole `drop` below the ankle. */
 export function footShape(ankle, length, drop) {

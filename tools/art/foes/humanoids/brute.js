@@ -2,10 +2,10 @@
 
 import { OUTLINE, RAMPS } from '../../../../desktop/frontend/dist/src/art/palettes.js';
 import { blend, capsule, circle, ellipse, polygon } from '../../kit/shapes.js';
+import { ray } from '../geometry.js';
 import { gait, skeleton, trunkEllipse } from './biped.js';
-import { creature } from './fit.js';
 import { arm, leg } from './parts.js';
-import { ray } from './weapons.js';
+import { creature } from './pen.js';
 
 const BUILD = { x: 62, hip: 31, hipW: 5, thigh: 15, shin: 14, ankle: 4, torso: 25, shoulderW: 9, drop: 6,
   upper: 13, fore: 12, neck: 0, headR: 6 };

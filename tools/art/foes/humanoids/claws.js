@@ -1,7 +1,7 @@
 // Hooked claws spreading from a hand: bone-pale talons fanned about `angle`.
 
 import { capsule } from '../../kit/shapes.js';
-import { ray } from './weapons.js';
+import { ray } from '../geometry.js';
 
 export function claws(pen, hand, angle, ramp, { length = 6, spread = 0.35, count = 3, width = 0.9 } = {}) {
   for (let k = 0; k < count; k++) {

@@ -3,9 +3,10 @@
 
 import { OUTLINE, RAMPS } from '../../../../desktop/frontend/dist/src/art/palettes.js';
 import { box, capsule, circle, cut, polygon, union } from '../../kit/shapes.js';
-import { STRIKE, WINDUP, gait, skeleton, trunkEllipse } from './biped.js';
-import { creature } from './fit.js';
+import { STRIKE, WINDUP } from '../cell.js';
+import { gait, skeleton, trunkEllipse } from './biped.js';
 import { arm, cape, leg, pauldronShape } from './parts.js';
+import { creature } from './pen.js';
 import { DUSK_PLATE, PLUM } from './ramps.js';
 import { sword } from './weapons.js';
 

@@ -3,11 +3,13 @@
 
 import { OUTLINE, RAMPS } from '../../../../desktop/frontend/dist/src/art/palettes.js';
 import { box, capsule, circle, cut, polygon, union } from '../../kit/shapes.js';
-import { STRIKE, WINDUP, gait, trunkEllipse, twoHanded } from './biped.js';
-import { creature } from './fit.js';
+import { STRIKE, WINDUP } from '../cell.js';
+import { ray } from '../geometry.js';
+import { gait, trunkEllipse, twoHanded } from './biped.js';
 import { arm, cape, leg, pauldronShape } from './parts.js';
+import { creature } from './pen.js';
 import { BLACK_STEEL, ECLIPSE } from './ramps.js';
-import { haft, poleBlade, ray } from './weapons.js';
+import { haft, poleBlade } from './weapons.js';
 
 const BUILD = { x: 63, hip: 49, hipW: 5.5, thigh: 24, shin: 24, ankle: 5, torso: 30, shoulderW: 10, drop: 5,
   upper: 15, fore: 14, neck: 2, headR: 7.5 };

@@ -3,10 +3,11 @@
 
 import { OUTLINE, RAMPS } from '../../../../desktop/frontend/dist/src/art/palettes.js';
 import { blend, capsule, circle, ellipse, polygon } from '../../kit/shapes.js';
-import { WINDUP, gait, skeleton, trunkEllipse } from './biped.js';
+import { WINDUP } from '../cell.js';
+import { gait, skeleton, trunkEllipse } from './biped.js';
 import { claws } from './claws.js';
-import { creature } from './fit.js';
 import { arm, leg } from './parts.js';
+import { creature } from './pen.js';
 import { ASH, GHOUL } from './ramps.js';
 
 const BUILD = { x: 66, hip: 30, hipW: 3, thigh: 15, shin: 15, ankle: 3, torso: 22, shoulderW: 4, drop: 3,

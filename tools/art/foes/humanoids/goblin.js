@@ -3,11 +3,11 @@
 
 import { OUTLINE, RAMPS } from '../../../../desktop/frontend/dist/src/art/palettes.js';
 import { blend, capsule, circle, ellipse, polygon } from '../../kit/shapes.js';
+import { ray } from '../geometry.js';
 import { gait, skeleton, trunkEllipse } from './biped.js';
-import { creature } from './fit.js';
 import { arm, leg } from './parts.js';
+import { creature } from './pen.js';
 import { EYE_GOLD, GOBLIN } from './ramps.js';
-import { ray } from './weapons.js';
 
 const BUILD = { x: 64, hip: 24, hipW: 3, thigh: 11, shin: 11, ankle: 3, torso: 16, shoulderW: 5, drop: 3,
   upper: 9, fore: 8, neck: 0, headR: 7 };

@@ -3,8 +3,8 @@
 
 import { noise } from '../../kit/noise.js';
 import { circle, polygon, union } from '../../kit/shapes.js';
+import { FEET_ROW } from '../cell.js';
 import { armShape, footShape, legShape } from './biped.js';
-import { GROUND } from './fit.js';
 
 /** Shading of limbs on the far side of the body. */
 const FAR = { base: 0.3, contrast: 0.7 };
@@ -33,7 +33,7 @@ export function cape(pen, skel, ramp, { hem, flare, stir = 0, tatters: tatterDep
   const top = [[arms.far.shoulder[0] + 1, neck[1] + 1], [neck[0], neck[1] - 1], [arms.near.shoulder[0] + width, arms.near.shoulder[1]]];
   const backX = skel.hip[0] + flare + stir;
   const frontX = skel.hip[0] - 4 + stir / 2;
-  const hemY = GROUND - hem;
+  const hemY = FEET_ROW - hem;
   const hemPoints = tatters([backX, hemY - tatterDepth], [frontX, hemY + 1 - tatterDepth], 3, tatterDepth, 0, seed);
   pen.fill(polygon([...top, [backX - 2, (neck[1] + hemY) / 2], ...hemPoints]), ramp, { relief: 5, base: 0.35, gradient: 0.2 });
 }

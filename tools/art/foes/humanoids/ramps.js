@@ -1,8 +1,7 @@
 // Material ramps of the humanoids beyond the shared palette, darkest first like the rest.
 
 import { CLOTH_DYES, SKIN_TONES, byId } from '../../../../desktop/frontend/dist/src/art/palettes.js';
-
-const ramp = (colours) => colours.split(' ');
+import { ramp } from '../ramp.js';
 
 export const OCHRE = ramp('#24170a #3b2710 #5a3d17 #7d5720 #a2742b #c4933a #dcb35a #eccf86');
 export const CAPE = byId(CLOTH_DYES, 'onyx').ramp;

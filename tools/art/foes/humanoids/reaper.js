@@ -3,11 +3,13 @@
 
 import { RAMPS } from '../../../../desktop/frontend/dist/src/art/palettes.js';
 import { blend, capsule, circle, ellipse, polygon } from '../../kit/shapes.js';
-import { STRIKE, WINDUP, gait, twoHanded } from './biped.js';
-import { GROUND, creature } from './fit.js';
+import { FEET_ROW, STRIKE, WINDUP } from '../cell.js';
+import { ray } from '../geometry.js';
+import { gait, twoHanded } from './biped.js';
 import { arm, tatters } from './parts.js';
+import { creature } from './pen.js';
 import { CAPE, EYE_PALE } from './ramps.js';
-import { haft, ray } from './weapons.js';
+import { haft } from './weapons.js';
 
 const BUILD = { x: 64, hip: 50, hipW: 3, thigh: 24, shin: 24, ankle: 3, torso: 28, shoulderW: 7, drop: 4,
   upper: 15, fore: 14, neck: 2, headR: 8 };
@@ -49,7 +51,7 @@ function draw(pen, pose) {
   const { hip, arms, along, head } = skel;
   const sway = SWAY[pose];
   // The robe: shoulders to a wide ragged hem that frays into wisps reaching the ground row.
-  const hemY = GROUND - 10;
+  const hemY = FEET_ROW - 10;
   const hem = tatters([hip[0] + 16 + sway, hemY], [hip[0] - 14 + sway / 2, hemY + 1], 5, 10, sway * 0.6, pose);
   pen.fill(polygon([along(hip, 30, -8), along(hip, 31, 7), [hip[0] + 12, hip[1]], ...hem]), CAPE, ROBE);
   pen.fill(capsule(...along(hip, 28, 2), ...along(hip, 0, 6), 1.2), CAPE, { base: 0.15, relief: 1 });

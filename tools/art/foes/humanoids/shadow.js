@@ -1,12 +1,13 @@
 // Sombra: a living shadow of dark violet smoke, two glowing eyes in a hooded head, long clawed
 // arms, and a wisp of smoke where its legs should be.
 
-import { fractal } from '../../kit/noise.js';
 import { blend, capsule, ellipse } from '../../kit/shapes.js';
-import { IDLE_B, STRIKE, WINDUP, gait, skeleton, trunkEllipse } from './biped.js';
+import { IDLE_B, STRIKE, WINDUP } from '../cell.js';
+import { grain } from '../texture.js';
+import { gait, skeleton, trunkEllipse } from './biped.js';
 import { claws } from './claws.js';
-import { creature } from './fit.js';
 import { arm } from './parts.js';
+import { creature } from './pen.js';
 import { EYE_VIOLET, SMOKE } from './ramps.js';
 import { wispTail } from './wisps.js';
 
@@ -15,7 +16,7 @@ const BUILD = { x: 62, hip: 30, hipW: 3, thigh: 14, shin: 14, ankle: 3, torso: 1
 const OUTLINE = '#05030a';
 
 /** Smoke: the tone drifts with slow noise so the body seems to churn. */
-const smoke = (seed) => ({ relief: 5, contrast: 1.1, base: 0.55, tone: (x, y, t) => t + (fractal(x, y + seed * 3, 7, 2, seed) - 0.5) * 0.5 });
+const smoke = (seed) => ({ relief: 5, contrast: 1.1, base: 0.55, tone: grain(seed, 7, 0.5, { rise: seed * 3 }) });
 
 const ARMS = [
   { near: [-6, 14], far: [-10, 11], claw: 2.1 },

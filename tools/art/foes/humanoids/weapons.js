@@ -3,12 +3,7 @@
 
 import { RAMPS } from '../../../../desktop/frontend/dist/src/art/palettes.js';
 import { box, capsule, circle, polygon, union } from '../../kit/shapes.js';
-
-/** The point `dist` from `p` along `angle`, `side` to its right-hand normal. */
-export function ray(p, angle, dist, side = 0) {
-  const [c, s] = [Math.cos(angle), Math.sin(angle)];
-  return [p[0] + c * dist - s * side, p[1] + s * dist + c * side];
-}
+import { ray } from '../geometry.js';
 
 /** A straight blade from `base` along `angle`: `width` across, narrowing over `point` to the tip. */
 function bladeShape(base, angle, length, width, point) {
