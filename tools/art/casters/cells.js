@@ -4,6 +4,8 @@
 
 import { OUTLINE } from '../../../desktop/frontend/dist/src/art/palettes.js';
 import { enlarge, outlined } from '../kit/files.js';
+import { grid } from '../kit/grid.js';
+import { paintedBox, shiftOnto } from '../kit/painted.js';
 import { Surface } from '../kit/surface.js';
 
 export const PAINTED = 64;
@@ -29,35 +31,17 @@ export function finish({ back, solid, front }, line = OUTLINE) {
   return Surface.fromCanvas(enlarge(flat, { scale: CELL / PAINTED }));
 }
 
-/** Bounds [left, top, right, bottom] of the pixels of at least `minAlpha`. */
-function bounds(cell, minAlpha) {
-  const b = [Infinity, Infinity, -Infinity, -Infinity];
-  for (let y = 0; y < cell.h; y++) {
-    for (let x = 0; x < cell.w; x++) {
-      if (cell.alpha(x, y) < minAlpha) continue;
-      b[0] = Math.min(b[0], x);
-      b[1] = Math.min(b[1], y);
-      b[2] = Math.max(b[2], x);
-      b[3] = Math.max(b[3], y);
-    }
-  }
-  if (b[0] === Infinity) throw new Error('an empty cell');
-  return b;
-}
-
 /**
  * A 3 × 2 sheet of the six cells, row-major, each moved up or down so its lowest row of alpha
  * ≥ 128 (the one the game stands it on) is the feet row.
  */
 export function atlas(cells) {
-  const sheet = new Surface(CELL * 3, CELL * 2);
-  cells.forEach((cell, i) => {
-    const shift = FEET_ROW - bounds(cell, 128)[3];
-    const [left, top, right, bottom] = bounds(cell, 1);
+  return grid(cells, 3, CELL, CELL, (cell, i) => {
+    const shift = shiftOnto(cell, FEET_ROW, 128);
+    const [left, top, right, bottom] = paintedBox(cell);
     if (left < 1 || right > CELL - 2 || top + shift < 1 || bottom + shift > CELL - 2) {
       throw new Error(`cell ${i} does not fit once on its feet: ${[left, top + shift, right, bottom + shift]}`);
     }
-    sheet.draw(cell, (i % 3) * CELL, Math.floor(i / 3) * CELL + shift);
+    return shift;
   });
-  return sheet;
 }

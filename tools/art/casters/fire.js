@@ -3,7 +3,7 @@
 // heat through the ordered dither.
 
 import { capsule, circle, union } from '../kit/shapes.js';
-import { stroke } from './curve.js';
+import { along, bend, tube } from '../kit/strokes.js';
 import { fill } from '../kit/shade.js';
 import { fractal, hash } from '../kit/noise.js';
 import { FIRE } from './palette.js';
@@ -47,8 +47,8 @@ const TONGUES = [
 export function paintFireball() {
   const cell = layers();
   const head = [45, 41];
-  const tongues = TONGUES.map(([tip, pull, r]) =>
-    stroke(head, [head[0] + pull[0], head[1] + pull[1]], [head[0] + tip[0], head[1] + tip[1]], r + 3.5, 0.8).shape);
+  const tongues = TONGUES.map(([tip, pull, r]) => tube(along(10, (t) =>
+    bend(head, [head[0] + pull[0], head[1] + pull[1]], [head[0] + tip[0], head[1] + tip[1]], t)), r + 3.5, 0.8));
   flame(cell.solid, union(circle(...head, 14.5), ...tongues), [head[0] + 6, head[1] - 2], 44, 31);
   sparks(cell.front, [18, 41], [14, 22], 16, 40);
   return cell;

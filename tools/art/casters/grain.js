@@ -1,11 +1,6 @@
-// Tone textures shared by the wooden and earthen parts.
+// Wood grain of the poles and staves.
 
-import { noise } from '../kit/noise.js';
+import { grain } from '../kit/texture.js';
 
 /** Wood grain along a vertical pole: long streaks, darker in the cracks. */
-export const grainDown = (seed, strength = 0.22) => (x, y, t) =>
-  t + (noise(x * 4, y, 9, seed) - 0.5) * strength;
-
-/** Lumpy texture for soil, stone and fur. */
-export const lumps = (seed, scale = 3, strength = 0.3) => (x, y, t) =>
-  t + (noise(x, y, scale, seed) - 0.5) * strength;
+export const grainDown = (seed, strength = 0.22) => grain(seed, 9, strength, { stretch: [4, 1], octaves: 1 });

@@ -3,20 +3,21 @@
 // width in both, so the game's box (scaled to one size) keeps the soil at one size too.
 
 import { circle, ellipse, polygon, union } from '../kit/shapes.js';
-import { stroke } from './curve.js';
+import { along, bend, taper, tube } from '../kit/strokes.js';
 import { leaf } from './leaf.js';
 import { fill } from '../kit/shade.js';
 import { hash } from '../kit/noise.js';
 import { BARK, EARTH, FOREST, STONE } from './palette.js';
-import { lumps } from './grain.js';
+import { grain } from '../kit/texture.js';
 import { layers } from './cells.js';
 
 const GROUND = 58;
 
 /** A root from `base` through `ctrl` to `tip`, tapering from `r`, with thorns along alternate sides. */
 function root(surface, base, ctrl, tip, r, seed) {
-  const { shape, points, radius } = stroke(base, ctrl, tip, r, r * 0.15);
-  const parts = [shape];
+  const points = along(10, (t) => bend(base, ctrl, tip, t));
+  const radius = taper(r, r * 0.15, 10);
+  const parts = [tube(points, r, r * 0.15)];
   for (let k = 2; k < points.length - 1; k += 2) {
     const [[x0, y0], [x1, y1]] = [points[k - 1], points[k + 1]];
     const len = Math.hypot(x1 - x0, y1 - y0) || 1;
@@ -26,12 +27,12 @@ function root(surface, base, ctrl, tip, r, seed) {
     const w = radius(k) + 2.5;
     parts.push(polygon([[px - dx, py - dy], [px - dy * side * w + dx, py + dx * side * w + dy], [px + dx, py + dy]]));
   }
-  fill(surface, union(...parts), BARK, { relief: r, base: 0.55, tone: lumps(seed, 2, 0.15) });
+  fill(surface, union(...parts), BARK, { relief: r, base: 0.55, tone: grain(seed, 2, 0.15, { octaves: 1 }) });
 }
 
 /** The broken soil: a long mound with clods and stones along it. */
 function ground(surface) {
-  fill(surface, ellipse(32, GROUND + 1, 29, 3.2), EARTH, { relief: 2.5, base: 0.6, tone: lumps(5) });
+  fill(surface, ellipse(32, GROUND + 1, 29, 3.2), EARTH, { relief: 2.5, base: 0.6, tone: grain(5, 3, 0.3, { octaves: 1 }) });
   for (let i = 0; i < 9; i++) {
     const x = 7 + i * 6.2 + hash(i, 9) * 2;
     const r = 1.5 + hash(i, 10) * 1.2;

@@ -6,7 +6,8 @@ import { capsule, circle, ellipse, polygon, union } from '../kit/shapes.js';
 import { fill, flat } from '../kit/shade.js';
 import { hash, noise } from '../kit/noise.js';
 import { BEAD_RED, BEAD_TEAL, BONE, COPPER, FEATHER, FOREST, FUR, HAIR, JADE, LEATHER, SKIN } from './palette.js';
-import { lumps } from './grain.js';
+import { grain } from '../kit/texture.js';
+import { tube } from '../kit/strokes.js';
 import { leaf } from './leaf.js';
 import { halo, orb } from './glow.js';
 import { paintCaster } from './robe.js';
@@ -42,7 +43,7 @@ function body({ solid }, j) {
     d: (x, y) => cape.d(x, y) + (y > ny + 2.6 * s ? (noise(x, 0, 1.6, 41) - 0.35) * 4 : 0),
     box: [cape.box[0], cape.box[1], cape.box[2], cape.box[3] + 2],
   };
-  fill(solid, mantle, FUR, { relief: 2.5, base: 0.55, tone: lumps(43, 1.5, 0.45) });
+  fill(solid, mantle, FUR, { relief: 2.5, base: 0.55, tone: grain(43, 1.5, 0.45, { octaves: 1 }) });
   // The necklace hangs in a curve down the chest, a bone claw at its lowest point.
   const beads = Array.from({ length: 5 }, (_, i) => [nx + (1 + i * 0.9) * s, ny + (1.8 + i * 1.15 - (i * i) * 0.08) * s]);
   beads.forEach(([x, y], i) => fill(solid, circle(x, y, 1.05), i % 2 ? BEAD_TEAL : BEAD_RED, { relief: 1, base: 0.65, dither: 0 }));
@@ -68,7 +69,7 @@ function staffHead({ solid, back, front }, [tx, ty], [ux, uy], glow) {
   const [cx, cy] = at(2.4);
   halo(back, [cx, cy], 4 + glow * 2, JADE[3], 0.3 + glow * 0.2);
   const horn = [[cx - 0.5, cy - 2.2], [cx - 3.4, cy - 3], [cx - 5, cy - 0.6], [cx - 4, cy + 1.8], [cx - 2.4, cy + 1.6]];
-  fill(solid, union(...horn.slice(1).map((p, k) => capsule(...horn[k], ...p, 1.5 - k * 0.25, 1.25 - k * 0.25))), BONE,
+  fill(solid, tube(horn, 1.5, 1.5 - (horn.length - 1) * 0.25), BONE,
     { relief: 1, base: 0.45, tone: (x, y, t) => t + ((x + y) % 3 === 0 ? -0.15 : 0) });
   fill(solid, union(ellipse(cx, cy - 0.5, 3, 2.7), polygon([[cx, cy - 1], [cx + 4.2, cy + 0.4], [cx + 3.6, cy + 2.6], [cx - 0.4, cy + 2.6]])),
     BONE, { relief: 1.6, base: 0.62, contrast: 1 });

@@ -6,7 +6,8 @@ import { box, capsule, circle, ellipse, polygon, union } from '../kit/shapes.js'
 import { fill, flat } from '../kit/shade.js';
 import { hash } from '../kit/noise.js';
 import { BARK, BEAD_RED, BEAD_TEAL, EARTH, FOREST, JADE, STONE } from './palette.js';
-import { grainDown, lumps } from './grain.js';
+import { grain } from '../kit/texture.js';
+import { grainDown } from './grain.js';
 import { leaf } from './leaf.js';
 import { layers } from './cells.js';
 
@@ -44,7 +45,7 @@ export function paintTotem(active) {
     }
   }
   // Mound and pole.
-  fill(solid, ellipse(AXIS, 60, 12, 3.5), EARTH, { relief: 2, base: 0.55, tone: lumps(7) });
+  fill(solid, ellipse(AXIS, 60, 12, 3.5), EARTH, { relief: 2, base: 0.55, tone: grain(7, 3, 0.3, { octaves: 1 }) });
   for (const [x, r] of [[22, 2.4], [41, 2.8], [35, 1.8]]) fill(solid, circle(x, 59.5, r), STONE, { relief: 1.5 });
   fill(solid, box(AXIS - 7, 12, AXIS + 7, 59, 2), BARK, { relief: 5, base: 0.5, tone: grainDown(3) });
   // Crest: a thunderbird, wings raised and painted in bands, hooked beak towards the foe.

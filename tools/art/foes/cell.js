@@ -3,6 +3,7 @@
 
 import { OUTLINE } from '../../../desktop/frontend/dist/src/art/palettes.js';
 import { outlined } from '../kit/files.js';
+import { shiftOnto } from '../kit/painted.js';
 import { Surface } from '../kit/surface.js';
 
 export const CELL = 128;
@@ -18,24 +19,10 @@ export const POSES = 6;
  */
 export const easel = () => new Surface(CELL, CELL * 2);
 
-/** First and last rows holding a painted pixel; -1 for both when there is none. */
-export function paintedRows(surface) {
-  const painted = (y) => {
-    for (let x = 0; x < surface.w; x++) if (surface.alpha(x, y) > 0) return true;
-    return false;
-  };
-  let top = 0;
-  while (top < surface.h && !painted(top)) top++;
-  if (top === surface.h) return { top: -1, bottom: -1 };
-  let bottom = surface.h - 1;
-  while (!painted(bottom)) bottom--;
-  return { top, bottom };
-}
-
 /** The pose outlined in `colour` and set down with its lowest pixel on the feet row. */
 export function finished(surface, colour = OUTLINE) {
   const drawn = outlined(surface, colour);
   const placed = new Surface(CELL, CELL);
-  placed.draw(drawn, 0, FEET_ROW - paintedRows(drawn).bottom);
+  placed.draw(drawn, 0, shiftOnto(drawn, FEET_ROW));
   return placed;
 }

@@ -5,7 +5,7 @@
 
 import { ENEMY_ART } from '../../../desktop/frontend/dist/src/art/enemies.js';
 import { png } from '../kit/files.js';
-import { Surface } from '../kit/surface.js';
+import { grid } from '../kit/grid.js';
 import { CELL, POSES } from './cell.js';
 import { BEASTS } from './beasts.js';
 import { GIANTS } from './giants.js';
@@ -14,13 +14,7 @@ import { HUMANOIDS } from './humanoids.js';
 /** Art id → function painting pose 0–5 as a 128 × 128 surface. */
 export const CREATURES = { ...HUMANOIDS, ...GIANTS, ...BEASTS };
 
-function atlas(paintPose) {
-  const sheet = new Surface(CELL * 3, CELL * 2);
-  for (let pose = 0; pose < POSES; pose++) {
-    sheet.draw(paintPose(pose), (pose % 3) * CELL, Math.floor(pose / 3) * CELL);
-  }
-  return sheet;
-}
+const atlas = (paintPose) => grid(Array.from({ length: POSES }, (_, pose) => paintPose(pose)), 3, CELL, CELL);
 
 export const FOE_FILES = Object.fromEntries(Object.keys(ENEMY_ART).map((id) => [
   `desktop/frontend/dist/assets/mobs/rework-final/${id}/atlas.png`,

@@ -1,15 +1,7 @@
-// Surface textures as tone adjustments for `fill`: grain for rough skins, stone and smoke, hair
-// flecks, the seams between body plates.
+// Surface textures of the monsters as tone adjustments for `fill`: hair flecks and the seams
+// between body plates (their grain is the kit's, see kit/texture.js).
 
-import { fractal, hash } from '../kit/noise.js';
-
-/**
- * Mottled tone: smooth noise of `scale` pixels shifting the tone by up to ±amount / 2, its
- * blotches drawn out by `stretch` ([x, y] factors) and moved up `rise` pixels, so smoke or fire
- * can drift between poses.
- */
-export const grain = (seed, scale, amount, { stretch: [sx, sy] = [1, 1], rise = 0 } = {}) => (x, y, t) =>
-  t + (fractal(x * sx, (y + rise) * sy, scale, 2, seed) - 0.5) * amount;
+import { hash } from '../kit/noise.js';
 
 /** Hair: a scatter of darker and lighter single flecks, `share` of the pixels each way. */
 export const bristle = (seed, share, amount) => (x, y, t) => {

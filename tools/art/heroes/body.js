@@ -35,7 +35,7 @@
 import { OUTLINE } from '../../../desktop/frontend/dist/src/art/palettes.js';
 import { blend, capsule, circle, cut, ellipse, polygon, union } from '../kit/shapes.js';
 import { fill, flat } from '../kit/shade.js';
-import { fractal } from '../kit/noise.js';
+import { grain } from '../kit/texture.js';
 
 /** The relaxed standing pose, in units. */
 export const STAND = Object.freeze({
@@ -132,9 +132,7 @@ export function paintFigure(surface, pose, outfit, { ox, oy, scale, hooks = {} }
     const ramp = outfit.ramps[name];
     if (!ramp) return;
     const finish = { ...FINISH[name], ...outfit.finish?.[name], ...extra };
-    const tone = name === 'cloth' || finish.folds
-      ? (x, y, t) => t + (fractal(x, y, 3 * scale, 2, 7) - 0.5) * 0.35
-      : undefined;
+    const tone = name === 'cloth' || finish.folds ? grain(7, 3 * scale, 0.35) : undefined;
     const base = (finish.base ?? 0.5) - shadow;
     fill(surface, shape, ramp, { tone, ...finish, base, relief: (finish.relief ?? 2.5) * scale });
   };

@@ -1,7 +1,8 @@
 // Head and body armour seen from the front: helmets, the hood, the crown and chest pieces.
 
-import { box, capsule, circle, cut, ellipse, intersect, polygon, union } from '../kit/shapes.js';
-import { along, crack, fill, flat, grown, path, rim, runes, streaks, tube } from './brush.js';
+import { box, capsule, circle, cut, ellipse, grown, intersect, polygon, rim, union } from '../kit/shapes.js';
+import { along, tube } from '../kit/strokes.js';
+import { crack, fill, flat, path, runes, streaks } from './brush.js';
 import { MID, SPAN } from './frame.js';
 import { M } from './materials.js';
 

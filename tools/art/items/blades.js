@@ -1,8 +1,9 @@
 // Edged weapons, drawn upright and laid on the diagonal: swords, daggers, cleavers and the
 // executioner's blade share one painter; axes, the double axe and the reaper share another.
 
-import { box, capsule, circle, cut, intersect, mirrored, polygon, union } from '../kit/shapes.js';
-import { DIAGONAL, along, fill, rim, turn, turnPoint, turnedLine } from './brush.js';
+import { box, capsule, circle, cut, intersect, mirrored, polygon, rim, union } from '../kit/shapes.js';
+import { along } from '../kit/strokes.js';
+import { DIAGONAL, fill, turn, turnPoint, turnedLine } from './brush.js';
 import { MID } from './frame.js';
 import { M } from './materials.js';
 

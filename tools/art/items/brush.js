@@ -1,9 +1,9 @@
-// Drawing helpers shared by every item painter: shaded parts, pixel lines, grown and shrunk
-// shapes, tubes along curves, and the tone textures of the materials.
+// Drawing helpers shared by every item painter: shaded parts on the plate, turned drawings, pixel
+// lines, cracks and runes, and the tone textures only items use.
 
 import { fill as shade, flat as plain } from '../kit/shade.js';
-import { capsule, rotated, union } from '../kit/shapes.js';
-import { fractal, hash, noise } from '../kit/noise.js';
+import { rotated } from '../kit/shapes.js';
+import { hash, noise } from '../kit/noise.js';
 import { MID } from './frame.js';
 
 /** A shaded part on the plate: see `fill` of the painting kit. */
@@ -11,12 +11,6 @@ export const fill = (plate, shape, ramp, o) => shade(plate.surface, plate.shape(
 
 /** A flat part on the plate. */
 export const flat = (plate, shape, colour) => plain(plate.surface, plate.shape(shape), colour);
-
-/** The shape grown by `r` pixels (shrunk when negative). */
-export const grown = (s, r) => ({ d: (x, y) => s.d(x, y) - r, box: s.box.map((v, i) => v + (i < 2 ? -r : r)) });
-
-/** The band of the shape within `w` pixels of its edge. */
-export const rim = (s, w) => ({ d: (x, y) => Math.max(s.d(x, y), -(s.d(x, y) + w)), box: s.box });
 
 /** Every shape of the list turned by `angle` about the middle of the painting square. */
 export const turn = (angle, ...shapes) => shapes.map((s) => rotated(s, angle, MID, MID));
@@ -34,18 +28,6 @@ export function turnPoint(angle, x, y) {
 export function turnedLine(s, angle, ax, ay, bx, by, colour) {
   line(s, ...turnPoint(angle, ax, ay), ...turnPoint(angle, bx, by), colour);
 }
-
-/** A tube through the points (at least two), its radius going from r0 at the first to r1 at the last. */
-export function tube(points, r0, r1 = r0) {
-  const n = points.length - 1;
-  return union(...points.slice(1).map((p, i) => {
-    const [a, b] = [r0 + ((r1 - r0) * i) / n, r0 + ((r1 - r0) * (i + 1)) / n];
-    return capsule(points[i][0], points[i][1], p[0], p[1], a, b);
-  }));
-}
-
-/** `n + 1` points of f(t) for t from 0 to 1. */
-export const along = (n, f) => Array.from({ length: n + 1 }, (_, i) => f(i / n));
 
 /** One-pixel line from (ax, ay) to (bx, by) in `colour`, one pixel wide at any zoom. */
 export function line(plate, ax, ay, bx, by, colour) {
@@ -86,10 +68,7 @@ export function runes(plate, points, colour, seed = 0) {
   });
 }
 
-// Tone textures: each answers a `tone` option for `fill`.
-
-/** Soft mottling: worn leather, cloth, stone. */
-export const grain = (amount, scale = 3, seed = 0) => (x, y, t) => t + (fractal(x, y, scale, 2, seed) - 0.5) * amount;
+// Tone textures: each answers a `tone` option for `fill` (mottling is the kit's `grain`).
 
 /** Stripes along a direction: wood grain, fur, folds. */
 export const streaks = (amount, dx, dy, period = 2, seed = 0) => (x, y, t) =>

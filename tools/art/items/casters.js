@@ -1,7 +1,9 @@
 // Casters' weapons and foci: staves laid on the diagonal, the grimoire and the amber focus.
 
 import { box, capsule, circle, cut, ellipse, polygon, rotated, union } from '../kit/shapes.js';
-import { DIAGONAL, along, fill, flat, grain, streaks, tube, turn, turnPoint } from './brush.js';
+import { grain } from '../kit/texture.js';
+import { along, tube } from '../kit/strokes.js';
+import { DIAGONAL, fill, flat, streaks, turn, turnPoint } from './brush.js';
 import { MID, SPAN } from './frame.js';
 import { M } from './materials.js';
 
@@ -48,7 +50,7 @@ export function grimoire(o) {
   return (s) => {
     fill(s, polygon([[MID - 9, MID - H + 2], [MID + 11, MID - H + 4], [MID + 11, MID + H - 1], [MID - 9, MID + H - 4]]), M.bone, { relief: 1, base: 0.75, tone: (x, y, t) => t - (y % 2 ? 0.2 : 0) });
     const front = polygon([[MID - H, MID - H], [MID + 8, MID - H + 2], [MID + 8, MID + H], [MID - H, MID + H - 2]]);
-    fill(s, front, cover, { relief: 3, base: 0.5, tone: grain(0.3, 2, 12) });
+    fill(s, front, cover, { relief: 3, base: 0.5, tone: grain(12, 2, 0.3) });
     fill(s, polygon([[MID - H, MID - H], [MID - H + 3, MID - H + 0.3], [MID - H + 3, MID + H - 1.7], [MID - H, MID + H - 2]]), cover, { relief: 1, base: 0.3 });
     for (const [x, y] of [[MID + 6, MID - H + 2], [MID + 6, MID + H - 2]]) fill(s, box(x - 1.5, y - 1.5, x + 2, y + 2, 0.5), metal, { relief: 1, base: 0.6 });
     const sigil = union(cut(circle(MID - 1.5, MID, 5.5), circle(MID - 1.5, MID, 4)), polygon([[MID - 3.5, MID + 3], [MID - 1.5, MID - 4], [MID + 0.5, MID + 3]]));
@@ -63,7 +65,7 @@ export function focus(o) {
   return (s) => {
     fill(s, capsule(MID, MID + 5, MID, MID + H - 1, 1.7, 2.4), M.bark, { relief: 1.5, base: 0.55, tone: streaks(0.3, 0, 1, 1.5) });
     fill(s, box(MID - 3.5, MID + 3, MID + 3.5, MID + 6.5, 1.2), metal, { relief: 1.2, base: 0.55 });
-    fill(s, circle(MID, MID - 4, 8.5), glow, { relief: 6, base: 0.55, contrast: 1.1, tone: grain(0.35, 3, 14) });
+    fill(s, circle(MID, MID - 4, 8.5), glow, { relief: 6, base: 0.55, contrast: 1.1, tone: grain(14, 3, 0.35) });
     fill(s, circle(MID + 0.5, MID - 3.5, 3.5), glow, { relief: 3, base: 0.85, contrast: 0.4 });
     flat(s, ellipse(MID - 3.5, MID - 8, 1.8, 1.2), glow[glow.length - 1]);
     // Claws curling up over the orb's sides.

@@ -1,9 +1,10 @@
 // Item art name → painter. Each entry picks a painter of its kind and the parameters that make
 // the name read: materials, proportions and the marks of its story.
 
+import { grain } from '../kit/texture.js';
 import { axe, sword } from './blades.js';
 import { chest, crown, helmet, hood } from './armour.js';
-import { crack, grain, mail, runes, seams, streaks } from './brush.js';
+import { crack, mail, runes, seams, streaks } from './brush.js';
 import { MID } from './frame.js';
 import { focus, grimoire, staff } from './casters.js';
 import { bag, container, shield, skull, totem } from './gear.js';
@@ -20,11 +21,11 @@ export const ITEM_PAINTERS = {
   'Lamina de Brasa': sword({ blade: M.obsidian, edge: M.ember, tip: 'curve', width: 2.6, guardRamp: M.iron, gem: M.ember }),
   'Montante Sombrio': sword({ length: 46, width: 3.4, fuller: M.plum[6], handle: 7, guard: 6.5, blade: M.obsidian, guardRamp: M.iron, pommel: M.obsidian, gem: M.plum, guardShape: 'swept' }),
   'Machado Runico': axe({ size: 10, metal: M.steel, haft: M.onyx, wrap: 6, marks: (s, at, { hy, size }) => runes(s, [at(MID - size * 0.6, hy - 2), at(MID - size * 0.55, hy + 1.5)], M.rune[3], 2) }),
-  'Cutelo do Ermo': sword({ length: 31, tip: 'cleaver', width: 3.8, spine: true, edge: M.steel, handle: 6, guardShape: 'none', blade: M.iron, guardRamp: M.iron, wrapRamp: M.hide, pommel: M.iron, fuller: false, notches: [6, 10], hole: true, tone: grain(0.5, 2, 7) }),
+  'Cutelo do Ermo': sword({ length: 31, tip: 'cleaver', width: 3.8, spine: true, edge: M.steel, handle: 6, guardShape: 'none', blade: M.iron, guardRamp: M.iron, wrapRamp: M.hide, pommel: M.iron, fuller: false, notches: [6, 10], hole: true, tone: grain(7, 2, 0.5) }),
   'Lamina do Carrasco': sword({ length: 42, tip: 'square', width: 4, handle: 8, guard: 5, hole: true, blade: M.iron, guardRamp: M.iron, pommel: M.iron, fuller: false, edge: M.steel, spine: true }),
   'Machado de Guerra': axe({ size: 11, spike: true, wrap: 7, collar: M.copper }),
   'Bipene Rachado': axe({ kind: 'double', size: 9, marks: (s, at, { hy, size }) => crack(s, ...at(MID - size * 0.9, hy - 1), 0.4, 6, 4, M.shadow[0], M.iron[6]) }),
-  'Cutelo de Ossos': sword({ length: 31, tip: 'cleaver', width: 4, spine: true, edge: M.bone, handle: 6, guardShape: 'none', blade: M.bone, guardRamp: M.bone, wrapRamp: M.leather, pommel: M.bone, fuller: false, notches: [3.5, 7.5, 11.5, 15.5], hole: true, tone: grain(0.5, 1.5, 9) }),
+  'Cutelo de Ossos': sword({ length: 31, tip: 'cleaver', width: 4, spine: true, edge: M.bone, handle: 6, guardShape: 'none', blade: M.bone, guardRamp: M.bone, wrapRamp: M.leather, pommel: M.bone, fuller: false, notches: [3.5, 7.5, 11.5, 15.5], hole: true, tone: grain(9, 1.5, 0.5) }),
   'Machado Ceifador': axe({ kind: 'crescent', length: 42, size: 12, metal: M.obsidian, haft: M.bark, edge: M.silver, wrap: 8 }),
   'Adaga de Apoio': sword({ length: 24, width: 2, handle: 5, guard: 5, guardShape: 'swept', gem: M.arcane }),
   // Bows and crossbows
@@ -59,23 +60,23 @@ export const ITEM_PAINTERS = {
   'Cota do Contra-ataque': chest({ body: M.iron, texture: mail(0.35), front: ['sash'], detail: M.cloth, trim: M.leather }),
   'Brigandina do Duelista': chest({ body: M.cloth, front: ['studs'], trim: M.gold, belt: M.leather }),
   'Gibao do Predador': chest({ body: M.hide, collar: M.fur, collarTone: fur, front: ['claws', 'laces'] }),
-  'Colete da Emboscada': chest({ body: M.forest, shoulders: 'bare', front: ['straps'], detail: M.leather, texture: grain(0.3) }),
-  'Couro do Rastreador': chest({ body: M.leather, sleeve: M.hide, front: ['laces'], belt: M.hide, texture: grain(0.3, 2, 3) }),
+  'Colete da Emboscada': chest({ body: M.forest, shoulders: 'bare', front: ['straps'], detail: M.leather, texture: grain(0, 3, 0.3) }),
+  'Couro do Rastreador': chest({ body: M.leather, sleeve: M.hide, front: ['laces'], belt: M.hide, texture: grain(3, 2, 0.3) }),
   'Tunica da Ruptura': chest({ body: M.plum, front: ['tatters', 'sash'], detail: M.onyx, texture: streaks(0.25, 1, 0, 2) }),
   'Vestes do Sacrificio': chest({ body: M.cloth, trim: M.gold, front: ['buttons'], collar: M.bone, belt: M.onyx }),
   'Manto do Assalto': chest({ body: M.teal, sleeve: M.teal, collar: M.leather, front: ['sash'], detail: M.leather, belt: M.leather }),
   'Brigandina do Besteiro': chest({ body: M.leather, front: ['studs'], trim: M.hide, belt: M.hide }),
   'Cota de Malha': chest({ body: M.steel, texture: mail(0.3), collar: M.leather, belt: M.leather }),
   'Peitoral Runico': chest({ body: M.steel, shoulders: 'pauldrons', pauldronSize: 4.5, front: ['plate', 'runes'], trim: M.iron }),
-  'Gibao de Couro': chest({ body: M.leather, front: ['buttons'], texture: grain(0.25) }),
+  'Gibao de Couro': chest({ body: M.leather, front: ['buttons'], texture: grain(0, 3, 0.25) }),
   'Peles de Fera': chest({ body: M.fur, shoulders: 'pelt', texture: fur }),
   'Torso Pintado': chest({ body: M.skin, shoulders: 'bare', front: ['muscles', 'paint'], detail: M.paint, belt: M.leather }),
   // Legs and feet
   'Grevas de Ferro': legs({ body: M.iron, knees: M.steel, plates: true }),
-  'Calcas de Couro': legs({ body: M.leather, waist: M.hide, seam: true, texture: grain(0.25) }),
+  'Calcas de Couro': legs({ body: M.leather, waist: M.hide, seam: true, texture: grain(0, 3, 0.25) }),
   'Kilt de Peles': legs({ kilt: true, body: M.skin, wraps: M.leather }),
   'Botas de Vigilia': boots({ body: M.leather, toe: M.iron, cuff: M.iron, laces: M.bone[4] }),
-  'Botas Gastas': boots({ body: M.hide, patches: true, texture: grain(0.4, 2) }),
+  'Botas Gastas': boots({ body: M.hide, patches: true, texture: grain(0, 2, 0.4) }),
   'Botas Aladas': boots({ body: M.navy, wings: M.bone, cuff: M.gold }),
   'Envoltorios de Pele': boots({ body: M.fur, wraps: M.leather, cuff: M.fur, furred: true, texture: fur }),
   // Hands

@@ -5,6 +5,9 @@
 
 import { OUTLINE } from '../../../desktop/frontend/dist/src/art/palettes.js';
 import { outlined } from '../kit/files.js';
+import { paintedBox } from '../kit/painted.js';
+import { searchScale } from '../kit/search.js';
+import { scaling } from '../kit/scaling.js';
 import { Surface } from '../kit/surface.js';
 
 /** Largest side of an icon, outline included. */
@@ -26,17 +29,16 @@ class Plate {
   constructor(surface, zoom, shift = 0) {
     this.surface = surface;
     this.zoom = zoom;
-    this.centre = MID + shift;
+    this.place = scaling(zoom, [MID, MID], [MID + shift, MID + shift]);
   }
 
   /** Where the nominal point (x, y) lands on the surface. */
   at(x, y) {
-    return [this.centre + (x - MID) * this.zoom, this.centre + (y - MID) * this.zoom];
+    return this.place.point(x, y);
   }
 
   shape(s) {
-    const [k, c] = [this.zoom, this.centre];
-    return { d: (x, y) => s.d(MID + (x - c) / k, MID + (y - c) / k) * k, box: s.box.map((v) => c + (v - MID) * k) };
+    return this.place.shape(s);
   }
 
   put(x, y, colour) {
@@ -47,18 +49,6 @@ class Plate {
     const [px, py] = this.at(Math.floor(x) + 0.5, Math.floor(y) + 0.5);
     return this.surface.alpha(Math.floor(px), Math.floor(py));
   }
-}
-
-/** Bounds of the painted pixels of a surface: [left, top, right, bottom], inclusive. */
-function paintedBox(surface) {
-  let box = null;
-  for (let y = 0; y < surface.h; y++) {
-    for (let x = 0; x < surface.w; x++) {
-      if (surface.alpha(x, y) === 0) continue;
-      box = box ? [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)] : [x, y, x, y];
-    }
-  }
-  return box;
 }
 
 const touches = (box) => box[0] === 0 || box[1] === 0 || box[2] === ROOM - 1 || box[3] === ROOM - 1;
@@ -74,17 +64,16 @@ function paintAt(paint, zoom, shift) {
 
 const largerSide = (box) => Math.max(box[2] - box[0], box[3] - box[1]) + 3;
 
-/** The painting at the largest zoom that fits, found by halving the range. */
+/** The painting at the largest zoom that fits, found by halving the range (the smallest when none fits). */
 function largest(paint, shift) {
-  let [lo, hi] = [0.6, 1.8];
-  let best = paintAt(paint, lo, shift);
-  for (let i = 0; i < 9; i++) {
-    const zoom = (lo + hi) / 2;
+  let best = null;
+  const { lo } = searchScale((zoom) => {
     const trial = paintAt(paint, zoom, shift);
-    if (fits(paintedBox(trial))) [lo, best] = [zoom, trial];
-    else hi = zoom;
-  }
-  return best;
+    if (!fits(paintedBox(trial))) return 1;
+    best = trial;
+    return -1;
+  }, [0.6, 1.8], { trials: 9 });
+  return best ?? paintAt(paint, lo, shift);
 }
 
 /**

@@ -1,7 +1,9 @@
 // Off-hand gear and carried things: shields, quivers and bolt cases, bags, totems and skulls.
 
-import { box, capsule, circle, ellipse, intersect, polygon, rotated, union } from '../kit/shapes.js';
-import { along, crack, fill, flat, grain, grown, streaks, tube } from './brush.js';
+import { box, capsule, circle, ellipse, grown, intersect, polygon, rotated, union } from '../kit/shapes.js';
+import { grain } from '../kit/texture.js';
+import { along, tube } from '../kit/strokes.js';
+import { crack, fill, flat, streaks } from './brush.js';
 import { MID, SPAN } from './frame.js';
 import { M } from './materials.js';
 
@@ -63,7 +65,7 @@ export function container(o) {
       box(MID - width - 0.6, top - 0.5, MID + width + 0.6, top + 2.5, 0.8),
       box(MID - width - 0.4, bottom - 3, MID + width + 0.4, bottom, 1),
       box(MID + width - 1.5, top + 2, MID + width - 0.2, bottom - 3));
-    fill(s, bodyT, body, { relief: 3, base: 0.5, tone: grain(0.3, 2, 3) });
+    fill(s, bodyT, body, { relief: 3, base: 0.5, tone: grain(3, 2, 0.3) });
     fill(s, strap, band, { relief: 0.6, base: 0.35 });
     fill(s, mouth, band, { relief: 1, base: 0.6 });
     fill(s, foot, band, { relief: 1, base: 0.45 });
@@ -83,18 +85,18 @@ export function bag(o) {
       fill(s, capsule(MID - 4, MID - H + 2.5, MID + 4, MID - H + 2.5, 1.3), M.leather, { relief: 1 });
       fill(s, box(MID - 12, MID - 1, MID - 8, MID + 9, 1.5), body, { relief: 2, base: 0.4 });
       fill(s, box(MID + 8, MID - 1, MID + 12, MID + 9, 1.5), body, { relief: 2, base: 0.35 });
-      fill(s, box(MID - 10, MID - H + 4, MID + 10, MID + H, 3), body, { relief: 4, base: 0.5, tone: grain(0.35, 2, 5) });
+      fill(s, box(MID - 10, MID - H + 4, MID + 10, MID + H, 3), body, { relief: 4, base: 0.5, tone: grain(5, 2, 0.35) });
       const lid = polygon([[MID - 10.5, MID - H + 4], [MID + 10.5, MID - H + 4], [MID + 9.5, MID + 1], [MID, MID + 3], [MID - 9.5, MID + 1]]);
-      fill(s, lid, flap, { relief: 2.5, base: 0.55, tone: grain(0.3, 2, 6) });
+      fill(s, lid, flap, { relief: 2.5, base: 0.55, tone: grain(6, 2, 0.3) });
       for (const x of [MID - 6, MID + 5]) fill(s, box(x, MID - 4, x + 1.6, MID + 9), M.leather, { relief: 0.6, base: 0.35 });
       fill(s, box(MID - 1.8, MID + 0.5, MID + 1.8, MID + 4), o.toggle ?? M.gold, { relief: 1, base: 0.6 });
       return;
     }
     fill(s, capsule(MID - 10, MID - H + 3, MID + 10, MID - H + 3, 1), M.leather, { relief: 1 });
     const sack = union(ellipse(MID, MID + 4, 12.5, 9.5), box(MID - 10.5, MID - 8, MID + 10.5, MID + 4, 3));
-    fill(s, sack, body, { relief: 4, base: 0.5, tone: grain(0.35, 2, 8) });
+    fill(s, sack, body, { relief: 4, base: 0.5, tone: grain(8, 2, 0.35) });
     const lid = polygon([[MID - 11, MID - 9], [MID + 11, MID - 9], ...along(6, (t) => [MID + 11 - 22 * t, MID - 1 + Math.sin(t * Math.PI) * 5])]);
-    fill(s, lid, flap, { relief: 2, base: 0.55, tone: o.furred ? streaks(0.6, 0, 1, 1.3, 2) : grain(0.3, 2) });
+    fill(s, lid, flap, { relief: 2, base: 0.55, tone: o.furred ? streaks(0.6, 0, 1, 1.3, 2) : grain(0, 2, 0.3) });
     fill(s, polygon([[MID - 1.3, MID + 2], [MID + 1.3, MID + 2], [MID, MID + 7]]), o.toggle ?? M.bone, { relief: 1, base: 0.65 });
   };
 }
@@ -168,7 +170,7 @@ export function skull(o) {
     const head = o.beast
       ? union(ellipse(MID, cy, 8, 6.5), polygon([[MID - 5.5, cy + 2], [MID + 5.5, cy + 2], [MID + 3, MID + H], [MID - 3, MID + H]]))
       : union(ellipse(MID, cy, 9.5, 9), box(MID - 5.5, cy + 4, MID + 5.5, cy + 12, 2.5));
-    fill(s, head, bone, { relief: 4, base: 0.55, tone: grain(0.2, 2, 9) });
+    fill(s, head, bone, { relief: 4, base: 0.55, tone: grain(9, 2, 0.2) });
     for (const sgn of [-1, 1]) {
       const eye = o.beast ? ellipse(MID + sgn * 3.6, cy + 0.5, 2.1, 1.7) : ellipse(MID + sgn * 3.8, cy + 2, 2.6, 2.4);
       fill(s, eye, M.shadow, { relief: 1, base: 0.3 });

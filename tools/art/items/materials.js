@@ -3,7 +3,7 @@
 
 import { CLOTH_DYES, METAL_TINTS, RAMPS, byId } from '../../../desktop/frontend/dist/src/art/palettes.js';
 
-const ramp = (colours) => colours.split(' ');
+import { rampOf } from '../kit/tone.js';
 
 export const M = {
   ...RAMPS,
@@ -17,12 +17,12 @@ export const M = {
   sand: byId(CLOTH_DYES, 'sand').ramp,
   onyx: byId(CLOTH_DYES, 'onyx').ramp,
   forest: byId(CLOTH_DYES, 'forest').ramp,
-  ember: ramp('#3a0d06 #6e1a08 #a8320c #db5a12 #f78b22 #ffbe4a #ffe69a'),
-  amber: ramp('#3b1c05 #69340a #9a5410 #c97c18 #eca632 #fbcf6a #fff0b8'),
-  arcane: ramp('#0b1638 #172d6b #2453a6 #3a83d6 #63b3f0 #a2dcff #e4f6ff'),
-  rune: ramp('#0f3a4a #1d6f82 #39b3c4 #7ee8ee #d4fffb'),
-  ruby: ramp('#2a0510 #58091e #8e1430 #c42a44 #ec5a6a #ffa3a8'),
-  emerald: ramp('#062016 #0d3f27 #17683c #2a9652 #52c070 #a3ecb0'),
-  fur: ramp('#1b120c #2e2017 #463426 #5f4835 #7c6249 #9c8164 #bca282'),
-  paint: ramp('#2a0c0a #4f1410 #7c2117 #a8361f #cf5a34'),
+  ember: rampOf('#3a0d06 #6e1a08 #a8320c #db5a12 #f78b22 #ffbe4a #ffe69a'),
+  amber: rampOf('#3b1c05 #69340a #9a5410 #c97c18 #eca632 #fbcf6a #fff0b8'),
+  arcane: rampOf('#0b1638 #172d6b #2453a6 #3a83d6 #63b3f0 #a2dcff #e4f6ff'),
+  rune: rampOf('#0f3a4a #1d6f82 #39b3c4 #7ee8ee #d4fffb'),
+  ruby: rampOf('#2a0510 #58091e #8e1430 #c42a44 #ec5a6a #ffa3a8'),
+  emerald: rampOf('#062016 #0d3f27 #17683c #2a9652 #52c070 #a3ecb0'),
+  fur: rampOf('#1b120c #2e2017 #463426 #5f4835 #7c6249 #9c8164 #bca282'),
+  paint: rampOf('#2a0c0a #4f1410 #7c2117 #a8361f #cf5a34'),
 };

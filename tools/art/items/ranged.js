@@ -1,7 +1,8 @@
 // Bows, crossbows and their ammunition, drawn upright and laid on the diagonal.
 
 import { box, capsule, circle, moved, polygon, union } from '../kit/shapes.js';
-import { DIAGONAL, along, fill, streaks, tube, turn, turnPoint, turnedLine } from './brush.js';
+import { along, tube } from '../kit/strokes.js';
+import { DIAGONAL, fill, streaks, turn, turnPoint, turnedLine } from './brush.js';
 import { MID } from './frame.js';
 import { M } from './materials.js';
 

@@ -1,7 +1,9 @@
 // Jewellery: pendants on cords, rings and earrings.
 
 import { box, capsule, circle, cut, ellipse, polygon, rotated, union } from '../kit/shapes.js';
-import { along, crack, fill, flat, grain, path, runes, tube } from './brush.js';
+import { grain } from '../kit/texture.js';
+import { along, tube } from '../kit/strokes.js';
+import { crack, fill, flat, path, runes } from './brush.js';
 import { MID, SPAN } from './frame.js';
 import { M } from './materials.js';
 
@@ -57,7 +59,7 @@ export function ring(o) {
     const hoop = cut(ellipse(MID, cy, rx, ry), inner);
     // The far inside of the band, seen through the hole.
     if (lift) fill(s, cut(ellipse(MID, cy - lift * 0.5, rx - thick + 0.8, ry - thick), inner), metal, { relief: 1, base: 0.25 });
-    fill(s, hoop, metal, { relief: thick * 0.6, base: 0.55, contrast: 1.1, tone: o.hammered ? grain(0.4, 1.5, 3) : undefined });
+    fill(s, hoop, metal, { relief: thick * 0.6, base: 0.55, contrast: 1.1, tone: o.hammered ? grain(3, 1.5, 0.4) : undefined });
     if (o.marks) runes(s, along(6, (t) => [MID + Math.cos(Math.PI * (0.15 + 0.7 * t)) * (rx - thick / 2) - 0.5, cy + Math.sin(Math.PI * (0.15 + 0.7 * t)) * (ry - thick / 2) - 0.5]), o.marks, 8);
     if (o.seal) {
       fill(s, box(MID - 5.5, cy - ry - 4, MID + 5.5, cy - ry + 4, 2), metal, { relief: 2.5, base: 0.55, contrast: 1.1 });

@@ -1,7 +1,9 @@
 // Worn pieces below the chest and over the back: legs, boots, gloves, bracers, capes and belts.
 
-import { box, capsule, circle, cut, ellipse, intersect, polygon, rotated, union } from '../kit/shapes.js';
-import { along, fill, flat, grain, grown, rim, runes, streaks } from './brush.js';
+import { box, capsule, circle, cut, ellipse, grown, intersect, polygon, rim, rotated, union } from '../kit/shapes.js';
+import { grain } from '../kit/texture.js';
+import { along } from '../kit/strokes.js';
+import { fill, flat, runes, streaks } from './brush.js';
 import { MID, SPAN } from './frame.js';
 import { M } from './materials.js';
 
@@ -110,7 +112,7 @@ export function bracers(o) {
     for (const [dx, dy, dim] of [[4.5, -2, 0.12], [-4.5, 2, 0]]) {
       const [x, top, bottom] = [MID + dx, MID - H + 2 + dy, MID + H - 2 + dy];
       const cuff = polygon([[x - 5, top], [x + 5, top], [x + 4, bottom], [x - 4, bottom]]);
-      fill(s, cuff, body, { relief: 3, base: 0.5 - dim, tone: grain(0.3, 2, 4) });
+      fill(s, cuff, body, { relief: 3, base: 0.5 - dim, tone: grain(4, 2, 0.3) });
       for (const y of [top + 1, bottom - 2]) fill(s, intersect(cuff, box(0, y, 45, y + 1.5)), M.leather, { relief: 1, base: 0.35 - dim });
       // Bone plates down the middle, each a long rounded slat.
       for (let k = 0; k < 3; k++) fill(s, box(x - 2.3 + k * 0.1, top + 3 + k * 6.6, x + 2.3 - k * 0.1, top + 8.5 + k * 6.6, 1.5), plates, { relief: 1.6, base: 0.62 - dim });

@@ -114,3 +114,23 @@ export function rotated(s, angle, cx, cy) {
     Math.max(...corners.map((p) => p[0])), Math.max(...corners.map((p) => p[1])),
   ]);
 }
+
+/**
+ * Scaled by `k` about the point `from`, which lands on `to` (`from` itself unless given): a
+ * drawing made in design coordinates placed at its painted size.
+ */
+export function scaled(s, k, [ax, ay], [bx, by] = [ax, ay]) {
+  return shape((x, y) => s.d(ax + (x - bx) / k, ay + (y - by) / k) * k, [
+    bx + (s.box[0] - ax) * k, by + (s.box[1] - ay) * k, bx + (s.box[2] - ax) * k, by + (s.box[3] - ay) * k,
+  ]);
+}
+
+/** Grown by `r` pixels all round (shrunk when negative). */
+export function grown(s, r) {
+  return shape((x, y) => s.d(x, y) - r, [s.box[0] - r, s.box[1] - r, s.box[2] + r, s.box[3] + r]);
+}
+
+/** The band of the shape within `w` pixels of its edge: trims, hems, cutting edges. */
+export function rim(s, w) {
+  return shape((x, y) => Math.max(s.d(x, y), -(s.d(x, y) + w)), s.box);
+}

@@ -4,6 +4,9 @@
 import { bayer } from './noise.js';
 import { mix } from './surface.js';
 
+/** A ramp written as one string of colours, darkest first: '#1e140d #2e2016 …'. */
+export const rampOf = (colours) => colours.split(' ');
+
 /** `n` colours from the first stop to the last, evenly through the stops between. */
 export function ramp(stops, n) {
   return Array.from({ length: n }, (_, i) => {

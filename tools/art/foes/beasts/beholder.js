@@ -5,7 +5,7 @@
 import { capsule, circle, ellipse, intersect, polygon } from '../../kit/shapes.js';
 import { fill, flat } from '../../kit/shade.js';
 import { easel, finished } from '../cell.js';
-import { grain } from '../texture.js';
+import { grain } from '../../kit/texture.js';
 import { EYE_WHITE, FANG, FLESH, IRIS } from './materials.js';
 
 const R = 29;

@@ -4,7 +4,7 @@
 import { blend, capsule, circle, ellipse, polygon } from '../../kit/shapes.js';
 import { fill, flat } from '../../kit/shade.js';
 import { easel, finished } from '../cell.js';
-import { grain } from '../texture.js';
+import { grain } from '../../kit/texture.js';
 import { cracks } from './embers.js';
 import { jointedLeg } from './legs.js';
 import { EMBER, SLAG } from './materials.js';

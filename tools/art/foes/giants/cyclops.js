@@ -5,7 +5,7 @@ import { CLOTH_DYES, RAMPS, byId } from '../../../../desktop/frontend/dist/src/a
 import { blend, box, capsule, circle, ellipse, intersect, polygon } from '../../kit/shapes.js';
 import { IDLE_B } from '../cell.js';
 import { ray } from '../geometry.js';
-import { grain } from '../texture.js';
+import { grain } from '../../kit/texture.js';
 import { between, body, limbLayers } from './bulk.js';
 import { flatly, painter, shaded } from './figure.js';
 

@@ -3,8 +3,10 @@
 
 import { OUTLINE } from '../../../../desktop/frontend/dist/src/art/palettes.js';
 import { fill, flat } from '../../kit/shade.js';
+import { scaling } from '../../kit/scaling.js';
+import { grown } from '../../kit/shapes.js';
 import { easel } from '../cell.js';
-import { fittedCreature, scaling } from '../fit.js';
+import { fittedCreature } from '../fit.js';
 
 /** A layer painted as a lit volume of `ramp` (see kit/shade.js `fill` for the options). */
 export const shaded = (shape, ramp, o = {}) => ({ shape, ramp, o });
@@ -13,10 +15,7 @@ export const shaded = (shape, ramp, o = {}) => ({ shape, ramp, o });
 export const flatly = (shape, colour) => ({ shape, colour });
 
 /** A line of `colour` round the shape, under it: inner contours where a part overlaps the body. */
-export const inked = (s, colour, width = 1) => flatly({
-  d: (x, y) => s.d(x, y) - width,
-  box: [s.box[0] - width, s.box[1] - width, s.box[2] + width, s.box[3] + width],
-}, colour);
+export const inked = (s, colour, width = 1) => flatly(grown(s, width), colour);
 
 /**
  * paint(pose) for a creature whose `figure(pose)` answers its layers, drawn about the anchor

@@ -5,7 +5,7 @@
 import { RAMPS } from '../../../../desktop/frontend/dist/src/art/palettes.js';
 import { box, capsule, circle, ellipse, intersect, polygon, rotated, union } from '../../kit/shapes.js';
 import { IDLE_B } from '../cell.js';
-import { grain } from '../texture.js';
+import { grain } from '../../kit/texture.js';
 import { arm, between, frame, heft, legs } from './bulk.js';
 import { flatly, inked, painter, shaded } from './figure.js';
 

@@ -2,8 +2,8 @@
 // in ice crystals, a low head thrust forward with glowing cyan eyes and one huge front arm that
 // rises overhead in the windup and slams the ground in the strike, breathing a cloud of ice.
 
-import { noise } from '../../kit/noise.js';
 import { blend, circle, ellipse } from '../../kit/shapes.js';
+import { grain } from '../../kit/texture.js';
 import { IDLE_B, STRIKE, WALK_A, WALK_B, WINDUP } from '../cell.js';
 import { arm, frame, legs, limbLayers, shaggy, strands } from './bulk.js';
 import { shard } from './crystal.js';
@@ -33,7 +33,7 @@ function breath([mx, my]) {
   const cloud = blend(2.5, circle(mx - 3, my + 1, 2.6), circle(mx - 7, my, 4.2), circle(mx - 11, my + 2, 5),
     circle(mx - 15, my - 1, 3.6), circle(mx - 14, my + 6, 3.4));
   return [
-    shaded(cloud, ICE, { relief: 4, base: 0.72, contrast: 1.3, tone: (x, y, t) => t + (noise(x, y, 3, 5) - 0.5) * 0.4 }),
+    shaded(cloud, ICE, { relief: 4, base: 0.72, contrast: 1.3, tone: grain(5, 3, 0.4, { octaves: 1 }) }),
     ...[[-8, 0, 7], [-12, 4, 6], [-13, -2, 5]].flatMap(([dx, dy, l]) => shard([mx + dx + 4, my + dy], l, 3, -Math.PI / 2 - dy * 0.04, ICE, 1)),
   ];
 }

@@ -4,7 +4,7 @@
 
 import { blend, box, capsule, circle, ellipse, intersect, polygon } from '../../kit/shapes.js';
 import { IDLE_B, STRIKE, WALK_A, WALK_B, WINDUP } from '../cell.js';
-import { grain } from '../texture.js';
+import { grain } from '../../kit/texture.js';
 import { GROUND, arm, motion, shaggy } from './bulk.js';
 import { flatly, inked, painter, shaded } from './figure.js';
 

@@ -5,7 +5,7 @@ import { RAMPS } from '../../../../desktop/frontend/dist/src/art/palettes.js';
 import { box, capsule, circle, ellipse, intersect, polygon, rotated } from '../../kit/shapes.js';
 import { IDLE_B, STRIKE } from '../cell.js';
 import { ray } from '../geometry.js';
-import { grain } from '../texture.js';
+import { grain } from '../../kit/texture.js';
 import { between, limbLayers } from './bulk.js';
 import { flatly, painter, shaded } from './figure.js';
 import { mottled, ogreBody, ogreHead, ogreSkull } from './ogre.js';

@@ -5,7 +5,7 @@ import { RAMPS } from '../../../../desktop/frontend/dist/src/art/palettes.js';
 import { blend, box, capsule, circle, ellipse, polygon, union } from '../../kit/shapes.js';
 import { IDLE_B } from '../cell.js';
 import { ray } from '../geometry.js';
-import { grain } from '../texture.js';
+import { grain } from '../../kit/texture.js';
 import { body, limbLayers } from './bulk.js';
 import { flatly, painter, shaded } from './figure.js';
 

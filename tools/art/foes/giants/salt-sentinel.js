@@ -5,7 +5,7 @@
 import { blend, box, capsule, ellipse, intersect, polygon } from '../../kit/shapes.js';
 import { STRIKE, WALK_A, WALK_B, WINDUP } from '../cell.js';
 import { ray } from '../geometry.js';
-import { grain } from '../texture.js';
+import { grain } from '../../kit/texture.js';
 import { arm, frame, legs, limbLayers } from './bulk.js';
 import { shard } from './crystal.js';
 import { flatly, inked, painter, shaded } from './figure.js';

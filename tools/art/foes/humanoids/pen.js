@@ -3,9 +3,10 @@
 // about the middle of the ground line; the fit repaints all six poses until the tallest one
 // measures exactly the creature's height.
 
+import { scaling } from '../../kit/scaling.js';
 import { fill, flat } from '../../kit/shade.js';
 import { CELL, FEET_ROW, easel } from '../cell.js';
-import { fittedCreature, scaling } from '../fit.js';
+import { fittedCreature } from '../fit.js';
 
 /** What a painter draws with: shapes and single pixels in design coordinates, placed on the surface at scale `u`. */
 function pen(surface, u) {

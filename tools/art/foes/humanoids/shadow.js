@@ -3,7 +3,7 @@
 
 import { blend, capsule, ellipse } from '../../kit/shapes.js';
 import { IDLE_B, STRIKE, WINDUP } from '../cell.js';
-import { grain } from '../texture.js';
+import { grain } from '../../kit/texture.js';
 import { gait, skeleton, trunkEllipse } from './biped.js';
 import { claws } from './claws.js';
 import { arm } from './parts.js';

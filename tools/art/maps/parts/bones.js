@@ -3,6 +3,7 @@
 
 import { fill } from '../../kit/shade.js';
 import { blend, capsule, circle, ellipse, union } from '../../kit/shapes.js';
+import { tube } from '../../kit/strokes.js';
 
 /** A horned beast's skull resting on row `y`, snout to the right (`facing` -1 turns it). */
 export function skull(s, { x, y, size, facing = 1 }, ramp, hollow) {
@@ -32,7 +33,6 @@ export function ribcage(s, { x0, x1, y, height }, ramp) {
       const t = k / 4;
       return [x + Math.sin(t * Math.PI * 0.85) * (y - top) * 0.6, top + t * (y - top + 1)];
     });
-    const rib = union(...arc.slice(1).map(([bx, by], k) => capsule(arc[k][0], arc[k][1], bx, by, 1.2 - k * 0.08, 1.1 - k * 0.08)));
-    fill(s, rib, ramp, { relief: 1.2, base: 0.6 });
+    fill(s, tube(arc, 1.2, 0.86), ramp, { relief: 1.2, base: 0.6 });
   }
 }

@@ -5,6 +5,7 @@
 import { fractal } from '../../kit/noise.js';
 import { fill } from '../../kit/shade.js';
 import { blend, capsule, polygon } from '../../kit/shapes.js';
+import { grain } from '../../kit/texture.js';
 import { step } from '../../kit/tone.js';
 import { cellAt } from './cells.js';
 
@@ -78,6 +79,6 @@ export const pillar = (x, top, foot, width) => blend(width * 0.6,
 
 /** Flowstone: smooth shaded rock with vertical drip streaks. */
 export function flowstone(s, shape, ramp, seed = 0) {
-  const streaks = (x, y, t) => t + (fractal(x * 4, y * 0.15, 8, 2, seed) - 0.5) * 0.45;
+  const streaks = grain(seed, 8, 0.45, { stretch: [4, 0.15] });
   fill(s, shape, ramp, { relief: 4, base: 0.42, contrast: 1.1, gradient: 0.18, dither: 0.7, tone: streaks });
 }

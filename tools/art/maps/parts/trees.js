@@ -4,7 +4,8 @@
 
 import { fill } from '../../kit/shade.js';
 import { blend, box, capsule, circle, ellipse, intersect, polygon, union } from '../../kit/shapes.js';
-import { fractal, hash } from '../../kit/noise.js';
+import { hash } from '../../kit/noise.js';
+import { grain } from '../../kit/texture.js';
 import { cellAt } from './cells.js';
 
 /**
@@ -59,8 +60,8 @@ export function canopyTree(s, { x, base, height, girth, crown, seed = 0 }, bark,
   // Cut flat at the ground so the trunk stands in it rather than ending in a round foot.
   const trunk = intersect(blend(3, capsule(x, base, x + lean, top + crown * 0.5, girth * 0.5, girth * 0.28), ...roots, ...limbs),
     box(x - girth * 4, top - crown, x + girth * 4, base + 1));
-  const grain = (px, py, t) => t + (fractal(px * 3, py * 0.25, 6, 2, seed) - 0.5) * 0.5;
-  fill(s, trunk, bark, { relief: girth * 0.5, base: 0.45, contrast: 1.2, gradient: 0.1, tone: grain });
+  fill(s, trunk, bark, { relief: girth * 0.5, base: 0.45, contrast: 1.2, gradient: 0.1,
+    tone: grain(seed, 6, 0.5, { stretch: [3, 0.25] }) });
   const clumps = Array.from({ length: 9 }, (_, k) => {
     const a = (k / 9) * Math.PI * 2 + hash(seed, k) * 0.6;
     const r = crown * (0.3 + hash(seed, k, 2) * 0.3);
