@@ -111,21 +111,21 @@ export function heft(pose, [sx, sy], hang) {
 
 /**
  * The posed body of a giant: legs, a torso blended from belly, back, yoke and pelvis masses
- * (radii in `spec`), the far arm hanging and the near arm holding its weapon.
+ * (radii in `proportions`), the far arm hanging and the near arm holding its weapon.
  * @param {number} pose
- * @param {{rest: object, legs: object, belly: number[], back: number[], yoke: number[], pelvis: number[], arm: object, hang: number}} spec
+ * @param {{rest: object, legs: object, belly: number[], back: number[], yoke: number[], pelvis: number[], arm: object, hang: number}} proportions
  */
-export function body(pose, spec) {
-  const f = frame(pose, spec.rest);
-  const stride = legs({ hip: f.hip, stride: f.m.stride, ...spec.legs });
+export function body(pose, proportions) {
+  const f = frame(pose, proportions.rest);
+  const stride = legs({ hip: f.hip, stride: f.m.stride, ...proportions.legs });
   const torso = blend(7,
-    ellipse(...f.belly, ...spec.belly),
-    ellipse(...f.back, ...spec.back),
-    ellipse(f.near[0] + 2, f.near[1] - 2, ...spec.yoke),
-    ellipse(f.hip[0], f.hip[1] - 3, ...spec.pelvis));
-  const farArm = arm({ ...spec.arm, shoulder: f.far, hand: [f.far[0] - 4 + f.m.stride * 3, f.far[1] + spec.hang] });
-  const { hand, angle, side } = heft(pose, f.near, spec.hang);
-  const nearArm = arm({ ...spec.arm, shoulder: f.near, hand, side, upper: spec.arm.upper + 1, fore: spec.arm.fore + 0.5 });
+    ellipse(...f.belly, ...proportions.belly),
+    ellipse(...f.back, ...proportions.back),
+    ellipse(f.near[0] + 2, f.near[1] - 2, ...proportions.yoke),
+    ellipse(f.hip[0], f.hip[1] - 3, ...proportions.pelvis));
+  const farArm = arm({ ...proportions.arm, shoulder: f.far, hand: [f.far[0] - 4 + f.m.stride * 3, f.far[1] + proportions.hang] });
+  const { hand, angle, side } = heft(pose, f.near, proportions.hang);
+  const nearArm = arm({ ...proportions.arm, shoulder: f.near, hand, side, upper: proportions.arm.upper + 1, fore: proportions.arm.fore + 0.5 });
   return { f, stride, torso, farArm, nearArm, hand, angle };
 }
 

@@ -16,7 +16,7 @@ const pitted = (seed) => grain(seed, 6, 0.2);
 /** Cloth wound round a part: diagonal folds. */
 const wound = (x, y, t) => t + (((x + y * 1.6) / 5) % 2 < 1 ? 0.06 : -0.06);
 
-const SPEC = {
+const PROPORTIONS = {
   rest: { hip: [67, 86], belly: [63, 73], back: [70, 58], near: [58, 50], far: [78, 48], head: [51, 37] },
   legs: { stance: 16, step: 8, thigh: 6.5, shin: 5, lengths: [17, 16.5], toe: 8 },
   belly: [15, 13], back: [16, 14], yoke: [11, 7], pelvis: [12, 7],
@@ -56,7 +56,7 @@ function boneClub(hand, angle) {
 }
 
 function cyclops(pose) {
-  const { f, stride, torso, farArm, nearArm, hand, angle } = body(pose, SPEC);
+  const { f, stride, torso, farArm, nearArm, hand, angle } = body(pose, PROPORTIONS);
   const [hx, hy] = f.hip;
   const skirt = polygon([[hx - 14, hy - 6], [hx + 13, hy - 7], [hx + 15, hy + 9], [hx + 4, hy + 13 + f.m.stride],
     [hx - 6, hy + 12 - f.m.stride], [hx - 15, hy + 8]]);

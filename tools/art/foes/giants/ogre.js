@@ -17,7 +17,7 @@ export const mottled = (seed) => grain(seed, 7, 0.2);
 
 const REST = { hip: [68, 96], belly: [60, 85], back: [72, 68], near: [57, 63], far: [80, 60], head: [47, 51] };
 
-const SPEC = {
+const PROPORTIONS = {
   rest: REST,
   legs: { stance: 18, step: 6, thigh: 7.5, shin: 5.5, lengths: [15, 14], toe: 9 },
   belly: [21, 17], back: [19, 15], yoke: [12, 8], pelvis: [15, 8],
@@ -27,7 +27,7 @@ const SPEC = {
 
 /** The body of an ogre in `skin` with a loincloth of `hide` on a `belt`; the boss wears it too. */
 export function ogreBody(pose, { skin, hide, belt }) {
-  const { f, stride, torso, farArm, nearArm, hand, angle } = body(pose, SPEC);
+  const { f, stride, torso, farArm, nearArm, hand, angle } = body(pose, PROPORTIONS);
   const [hx, hy] = f.hip;
   const [bx, by] = f.belly;
   const paunch = ellipse(bx - 3, by + 1, 15, 13);

@@ -13,7 +13,7 @@ const FUR = ['#1a2030', '#2c3548', '#455169', '#64718a', '#8a96ab', '#b3bccb', '
 const FACE = ['#0f1119', '#1b1f2c', '#2a3042', '#3d4559', '#555f75'];
 const CLAW = ['#0d0b12', '#211d29', '#3a3444', '#5c5468'];
 
-const SPEC = {
+const PROPORTIONS = {
   rest: { hip: [70, 95], belly: [63, 82], back: [73, 64], near: [55, 62], far: [82, 58], head: [44, 58] },
   legs: { stance: 18, step: 6, thigh: 8, shin: 6.5, lengths: [13, 12], toe: 8 },
   belly: [15, 14], back: [23, 19], yoke: [15, 10], pelvis: [13, 8],
@@ -53,7 +53,7 @@ export function face([x, y], { eye, blink, horns = true, open = 0, fur = FUR }) 
 }
 
 function yeti(pose) {
-  const { f, stride, torso, farArm, nearArm, hand, angle } = body(pose, SPEC);
+  const { f, stride, torso, farArm, nearArm, hand, angle } = body(pose, PROPORTIONS);
   const mane = shaggy(blend(5, torso, circle(f.head[0] + 6, f.head[1] - 1, 10)), 2.2, 3);
   const fur = (seed, o = {}) => ({ tone: strands(seed), relief: 4, base: 0.58, contrast: 1.1, ...o });
   const tufted = (l) => [shaggy(l.limb, 1.3, 7), l.foot];
