@@ -1,11 +1,12 @@
 // Contact sheets for reviewing the art, written under build/art-review/ (never shipped): heroes
 // cut into frames at twice their frame size, monsters at their on-screen height, map panoramas
 // baked as the strip shows them, item cells and the sound list with durations.
-// Usage: node tools/art/review.js (after generating the assets).
+// Usage: node tools/art/review.js [--out DIR] (after generating the assets).
 
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
 import { createCanvas, loadImage } from '@napi-rs/canvas';
 import { setCanvasFactory } from '../../desktop/frontend/dist/src/art/canvas.js';
 import { keySky } from '../../desktop/frontend/dist/src/art/chroma-key.js';
@@ -18,7 +19,8 @@ import { SOUNDS } from './sounds/recipes.js';
 
 const ROOT = resolve(fileURLToPath(import.meta.url), '../../..');
 const ASSETS = 'desktop/frontend/dist/assets/';
-const OUT = join(ROOT, 'build/art-review');
+const { values } = parseArgs({ options: { out: { type: 'string', default: join(ROOT, 'build/art-review') } } });
+const OUT = values.out;
 const BACKDROP = '#2b2f3a';
 const LABEL = '#d8d4c8';
 
