@@ -74,8 +74,13 @@ test('launcher updates an empty folder, starts the client with its origin on Jog
   let log = '';
   launcher.stderr.on('data', (d) => (log += d));
   const saiu = new Promise((ok) => launcher.once('exit', (code) => ok(code)));
+  // A launcher that dies before its window would otherwise show up only as a time-out.
+  const morreuAntes = saiu.then((code) => Promise.reject(new Error(`o launcher saiu (${code}) antes da janela`)));
+  morreuAntes.catch(() => {});
   try {
-    await waitForWindow(x.display, 'Vellumhold');
+    await Promise.race([waitForWindow(x.display, 'Vellumhold'), morreuAntes]).catch((e) => {
+      throw new Error(`${e.message}\n${log}`);
+    });
     await espera(() => existe(path.join(pasta, 'versao.txt')), 'versao.txt', 20_000);
     assert.equal(await readFile(path.join(pasta, 'versao.txt'), 'utf8'), '9.9.9\n');
     assert.ok(pedidos.includes('/client/linux-amd64/manifest.json'));

@@ -44,8 +44,11 @@ function waitForClients(display) {
   return espera(entra, `Xvfb ${display} aceitar clientes`);
 }
 
-/** Polls until a top-level window with this exact title exists on the display. */
-export function waitForWindow(display, titulo, timeoutMs = 15_000) {
+/**
+ * Polls until a top-level window with this exact title exists on the display. The first WebKit
+ * window of a run can take many seconds on a loaded two-core machine.
+ */
+export function waitForWindow(display, titulo, timeoutMs = 30_000) {
   const existe = async () => {
     const { stdout } = await run('xwininfo', ['-root', '-tree'], { env: { ...process.env, DISPLAY: display } });
     return stdout.includes(`"${titulo}"`);
