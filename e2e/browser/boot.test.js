@@ -1,27 +1,25 @@
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { createServer } from 'node:http';
 import { abreNavegador } from '../support/browser.js';
 import { startHarness } from '../support/harness.js';
+import { escutaLocal } from '../support/loopback.js';
 
 let jogo;
 let harness;
 let navegador;
 before(async () => {
   // A stand-in game server answering the one call this test makes.
-  jogo = createServer((req, res) => {
+  jogo = await escutaLocal((req, res) => {
     res.writeHead(req.url === '/api/status' ? 200 : 404, { 'Content-Type': 'application/json' });
     res.end(JSON.stringify({ online: true, versao: req.headers['x-client-version'] }));
   });
-  await new Promise((ok) => jogo.listen(0, '127.0.0.1', ok));
-  harness = await startHarness(`http://127.0.0.1:${jogo.address().port}`);
+  harness = await startHarness(jogo.origem);
   navegador = await abreNavegador();
 });
 after(async () => {
   await navegador?.close();
   await harness?.close();
-  jogo?.closeAllConnections();
-  jogo?.close();
+  await jogo?.close();
 });
 
 test('the built-in page boots under its policy, on its own fonts, and reaches the game server through the proxy', async () => {

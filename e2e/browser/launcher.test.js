@@ -2,10 +2,10 @@
 // policy), with a stand-in for the shell's bridge.
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import { abreNavegador } from '../support/browser.js';
+import { escutaLocal } from '../support/loopback.js';
 
 const UI = new URL('../../launcher/ui/', import.meta.url);
 const PONTE = new URL('./fixtures/launcher-ponte.js', import.meta.url);
@@ -19,7 +19,7 @@ let servidor;
 let origem;
 let navegador;
 before(async () => {
-  servidor = createServer(async (req, res) => {
+  servidor = await escutaLocal(async (req, res) => {
     // Chromium asks for an icon on its own; the launcher's web view does not.
     if (req.url === '/favicon.ico') return res.writeHead(204).end();
     const caminho = req.url === '/' ? 'index.html' : req.url.slice(1);
@@ -33,14 +33,12 @@ before(async () => {
       res.writeHead(404).end();
     }
   });
-  await new Promise((ok) => servidor.listen(0, '127.0.0.1', ok));
-  origem = `http://127.0.0.1:${servidor.address().port}`;
+  origem = servidor.origem;
   navegador = await abreNavegador();
 });
 after(async () => {
   await navegador?.close();
-  servidor?.closeAllConnections();
-  servidor?.close();
+  await servidor?.close();
 });
 
 async function abre({ reducedMotion = 'no-preference', semSom = false } = {}) {

@@ -3,13 +3,13 @@
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFile } from 'node:child_process';
-import { createServer } from 'node:http';
 import { mkdir, mkdtemp, readFile, rm, writeFile, access } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
 import { fileURLToPath } from 'node:url';
 import { startXvfb, waitForWindow, screenshot } from '../support/xvfb.js';
+import { escutaLocal } from '../support/loopback.js';
 import { encerra, espera } from '../support/processos.js';
 
 const run = promisify(execFile);
@@ -36,7 +36,7 @@ before(async () => {
   await writeFile(path.join(release, 'dados/mapa.json'), JSON.stringify({ mapa: 'x'.repeat(300_000) }));
   await run(RELEASE, ['--chave', CHAVE, '--versao', '9.9.9', release]);
 
-  servidor = createServer(async (req, res) => {
+  servidor = await escutaLocal(async (req, res) => {
     const prefixo = '/client/linux-amd64/';
     pedidos.push(req.url);
     const nome = decodeURIComponent(req.url.slice(prefixo.length));
@@ -47,14 +47,12 @@ before(async () => {
       res.writeHead(404).end();
     }
   });
-  await new Promise((ok) => servidor.listen(0, '127.0.0.1', ok));
-  origem = `http://127.0.0.1:${servidor.address().port}`;
+  origem = servidor.origem;
   x = await startXvfb();
 });
 after(async () => {
   await x?.close();
-  servidor?.closeAllConnections();
-  servidor?.close();
+  await servidor?.close();
   if (raiz) await rm(raiz, { recursive: true, force: true });
 });
 

@@ -1,6 +1,6 @@
 // A stand-in game server for the desktop tests: sets the session cookie, echoes what reached it
 // and collects what the fixture page reports.
-import { createServer } from 'node:http';
+import { escutaLocal } from './loopback.js';
 
 export const TOKEN = 'ab'.repeat(32);
 
@@ -10,7 +10,7 @@ export async function startGameStub() {
   const relato = new Promise((ok) => (entregaRelato = ok));
   const sons = [];
   let esperandoSom = null;
-  const servidor = createServer((req, res) => {
+  const servidor = await escutaLocal((req, res) => {
     let corpo = '';
     req.on('data', (d) => (corpo += d));
     req.on('end', () => {
@@ -38,18 +38,14 @@ export async function startGameStub() {
       }
     });
   });
-  await new Promise((ok) => servidor.listen(0, '127.0.0.1', ok));
   return {
-    origem: `http://127.0.0.1:${servidor.address().port}`,
+    origem: servidor.origem,
     relato,
     /** The next value of the page's sound flag after the `n` already seen. */
     async som(n) {
       while (sons.length <= n) await new Promise((ok) => (esperandoSom = ok));
       return sons[n];
     },
-    close: () => {
-      servidor.closeAllConnections();
-      return new Promise((ok) => servidor.close(ok));
-    },
+    close: servidor.close,
   };
 }

@@ -1,8 +1,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { CLOTH_DYES, METAL_TINTS, byId } from '../../../desktop/frontend/dist/src/art/palettes.js';
-import { hexToRgb } from '../../../desktop/frontend/dist/src/art/plot.js';
-import { assertSameAsCommitted, generate, isMagenta, opaqueBox, readPicture, share } from './support.js';
+import { assertSameAsCommitted, cellRows, generate, isMagenta, opaqueBox, readPicture, recoloured, share } from './support.js';
 
 const DIR = 'desktop/frontend/dist/assets/characters/casters';
 const MAGE = `${DIR}/mage/atlas.png`;
@@ -27,18 +26,6 @@ function figure(pic, i) {
     }
   }
   return found;
-}
-
-/** The RGBA bytes of cell `i`, row after row. */
-const cellBytes = (pic, i) => Buffer.concat(Array.from({ length: CELL }, (_, y) => {
-  const o = ((Math.floor(i / 3) * CELL + y) * pic.width + (i % 3) * CELL) * 4;
-  return Buffer.from(pic.data.buffer, pic.data.byteOffset + o, CELL * 4);
-}));
-
-/** The colour the game paints a recoloured pixel: the ramp step of its brightness. */
-function recoloured([r, g, b], ramp) {
-  const { r: nr, g: ng, b: nb } = hexToRgb(ramp[Math.min(ramp.length - 1, Math.floor((r + g + b) / 3 / 32))]);
-  return [nr, ng, nb];
 }
 
 describe('caster atlases', () => {
@@ -66,7 +53,7 @@ describe('caster atlases', () => {
       }
       // Idle breathes, walk steps, the cast winds up and lets go; the totem wakes, the roots grow.
       for (const [a, b] of [[0, 1], [2, 3], [4, 5]]) {
-        assert.ok(!cellBytes(pic, a).equals(cellBytes(pic, b)), `${path}: cells ${a} and ${b} are the same`);
+        assert.ok(!cellRows(pic, a).equals(cellRows(pic, b)), `${path}: cells ${a} and ${b} are the same`);
       }
     }
   });

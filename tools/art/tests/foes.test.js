@@ -3,7 +3,7 @@ import { after, before, describe, test } from 'node:test';
 import { ENEMY_ART } from '../../../desktop/frontend/dist/src/art/enemies.js';
 import { CELL, FEET_ROW, IDLE_A, IDLE_B, POSES, STRIKE, WALK_A, WALK_B, WINDUP } from '../foes/cell.js';
 import { scaleFor } from '../foes/fit.js';
-import { assertSameAsCommitted, generate, opaqueBox, readPicture } from './support.js';
+import { assertSameAsCommitted, cellRows, generate, opaqueBox, readPicture } from './support.js';
 
 const atlasOf = (id) => `desktop/frontend/dist/assets/mobs/rework-final/${id}/atlas.png`;
 const SIDES = [[1, 0], [-1, 0], [0, 1], [0, -1]];
@@ -16,8 +16,7 @@ function cellOf(pic, pose) {
   return {
     rgba: (x, y) => (inside(x, y) ? [...pic.data.subarray(at(x, y), at(x, y) + 4)] : [0, 0, 0, 0]),
     /** Rows [from, to) as bytes, to compare poses. */
-    rows: (from = 0, to = CELL) => Buffer.concat(Array.from({ length: to - from }, (_, i) =>
-      Buffer.from(pic.data.buffer, pic.data.byteOffset + at(0, from + i), CELL * 4))),
+    rows: (from, to) => cellRows(pic, pose, from, to),
     box: opaqueBox(pic, ox, oy, CELL, CELL, 1),
   };
 }

@@ -2,9 +2,9 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { createCanvas } from '@napi-rs/canvas';
 import { CLOTH_DYES, METAL_TINTS, byId } from '../../../desktop/frontend/dist/src/art/palettes.js';
-import { keySky } from '../../../desktop/frontend/dist/src/art/chroma-key.js';
+import { isSky, keySky } from '../../../desktop/frontend/dist/src/art/chroma-key.js';
 import { RECTANGLES } from '../heroes/barbarian.js';
-import { assertSameAsCommitted, generate, opaqueBox, readPicture } from './support.js';
+import { assertSameAsCommitted, generate, isMagenta, opaqueBox, readPicture, recoloured } from './support.js';
 
 const DIR = 'desktop/frontend/dist/assets/characters';
 const grey = (r, g, b) => Math.max(r, g, b) - Math.min(r, g, b) < 24 && r > 35;
@@ -100,9 +100,7 @@ describe('hero atlases', () => {
       const { data } = pic;
       for (let o = 0; o < data.length; o += 4) {
         const [r, g, b, a] = data.subarray(o, o + 4);
-        const magenta = r === 255 && g === 0 && b === 255;
-        const removed = r > 130 && b > 130 && Math.min(r, b) - g > 65;
-        assert.ok(a === 255 && magenta === removed, `${hero.name}: pixel ${o / 4} is ${[r, g, b, a]}`);
+        assert.ok(a === 255 && isMagenta(r, g, b, a) === isSky(r, g, b), `${hero.name}: pixel ${o / 4} is ${[r, g, b, a]}`);
       }
     }
   });
@@ -145,7 +143,6 @@ describe('hero atlases', () => {
   test('every frame shows dyeable cloth and grey metal, and a new dye and metal repaint much of it', () => {
     const forest = byId(CLOTH_DYES, 'forest').ramp;
     const gold = byId(METAL_TINTS, 'gold').ramp;
-    const step = (ramp, v, divisor) => ramp[Math.min(ramp.length - 1, Math.floor(v / divisor))];
     for (const hero of HEROES) {
       const pic = atlases.get(hero.name);
       frames(hero).forEach(([x0, y0, w, h], i) => {
@@ -154,14 +151,13 @@ describe('hero atlases', () => {
           for (let x = Math.floor(x0); x < x0 + w; x++) {
             const o = (y * pic.width + x) * 4;
             const [r, g, b] = pic.data.subarray(o, o + 3);
-            if (r === 255 && g === 0 && b === 255) continue;
+            if (isMagenta(r, g, b, 255)) continue;
             counts.figure++;
             const material = hero.cloth(r, g, b) ? 'cloth' : grey(r, g, b) ? 'metal' : null;
             if (!material) continue;
             counts[material]++;
-            const v = (r + g + b) / 3;
-            const now = material === 'cloth' ? step(forest, v, hero.divisor) : step(gold, v, 32);
-            if (now !== `#${[r, g, b].map((c) => c.toString(16).padStart(2, '0')).join('')}`) counts.changed++;
+            const now = material === 'cloth' ? recoloured([r, g, b], forest, hero.divisor) : recoloured([r, g, b], gold);
+            if (now.some((c, k) => c !== [r, g, b][k])) counts.changed++;
           }
         }
         const where = `${hero.name} frame ${i}: ${JSON.stringify(counts)}`;

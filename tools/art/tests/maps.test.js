@@ -8,6 +8,7 @@ import { Surface } from '../kit/surface.js';
 import { HOME, HUNT_MAPS as PAINTED, bakedSize } from '../maps/files.js';
 import * as home from '../maps/home.js';
 import { glowLine } from '../maps/parts/light.js';
+import { isSky } from '../../../desktop/frontend/dist/src/art/chroma-key.js';
 import { ROOT, assertSameAsCommitted, generate, isMagenta, readPicture, share } from './support.js';
 
 setCanvasFactory(createCanvas);
@@ -43,8 +44,6 @@ const LIGHTS = [
 
 const readMap = (name) => JSON.parse(readFileSync(join(ROOT, MAPS, name), 'utf8'));
 const props = (layer) => Object.fromEntries((layer.properties ?? []).map((p) => [p.name, p.value]));
-// What the chroma key removes; only the exact backdrop may match it.
-const keyed = (r, g, b) => r > 130 && b > 130 && Math.min(r, b) - g > 65;
 
 const light = ([r, g, b]) => 0.3 * r + 0.59 * g + 0.11 * b;
 const flame = ([r, g, b]) => r > 200 && g > 90 && r - b > 80;
@@ -109,11 +108,11 @@ describe('map files', () => {
       // The image row that the bake puts just below the ground line, and the picture's last row.
       const belowGround = row(pic, Math.floor(((groundY + 1.5) * pic.height) / baked[1]));
       const bottom = row(pic, pic.height - 1);
-      const solid = (r, g, b, a) => a === 255 && !keyed(r, g, b);
+      const solid = (r, g, b, a) => a === 255 && !isSky(r, g, b);
       assert.ok(share(belowGround, solid) > 0.95, `${id}: ground below the line`);
       assert.equal(share(bottom, solid), 1, `${id}: bottom row`);
       if (chromaKey) {
-        assert.equal(share(pic, (r, g, b, a) => keyed(r, g, b) && !isMagenta(r, g, b, a)), 0, `${id}: only the backdrop keys out`);
+        assert.equal(share(pic, (r, g, b, a) => isSky(r, g, b) && !isMagenta(r, g, b, a)), 0, `${id}: only the backdrop keys out`);
         assert.equal(share(pic, (r, g, b, a) => a !== 255), 0, `${id}: opaque file`);
         assert.ok(share(row(pic, 0), isMagenta) > 0.5, `${id}: open sky at the top`);
       } else {
@@ -127,7 +126,7 @@ describe('map files', () => {
     assert.deepEqual([pic.width, pic.height], [2172, 724]);
     const sky = share(pic, isMagenta);
     assert.ok(sky > 0.2 && sky < 0.9, `${sky} sky`);
-    assert.equal(share(pic, (r, g, b, a) => keyed(r, g, b) && !isMagenta(r, g, b, a)), 0);
+    assert.equal(share(pic, (r, g, b, a) => isSky(r, g, b) && !isMagenta(r, g, b, a)), 0);
   });
 
   test('the cabin map holds its architecture, floor line, lights and six furniture places', async () => {

@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createCanvas, loadImage } from '@napi-rs/canvas';
+import { hexToRgb } from '../../../desktop/frontend/dist/src/art/plot.js';
 
 export const ROOT = resolve(fileURLToPath(import.meta.url), '../../../..');
 
@@ -81,3 +82,17 @@ export function share(pic, test) {
 }
 
 export const isMagenta = (r, g, b, a) => a === 255 && r === 255 && g === 0 && b === 255;
+
+const CELL = 128;
+
+/** Rows [from, to) of cell `i` of an atlas of 128-pixel cells three to a row, as RGBA bytes. */
+export const cellRows = (pic, i, from = 0, to = CELL) => Buffer.concat(Array.from({ length: to - from }, (_, k) => {
+  const o = ((Math.floor(i / 3) * CELL + from + k) * pic.width + (i % 3) * CELL) * 4;
+  return Buffer.from(pic.data.buffer, pic.data.byteOffset + o, CELL * 4);
+}));
+
+/** The colour the game's recolouring paints over [r, g, b]: the ramp step of its brightness. */
+export function recoloured([r, g, b], ramp, divisor = 32) {
+  const { r: nr, g: ng, b: nb } = hexToRgb(ramp[Math.min(ramp.length - 1, Math.floor((r + g + b) / 3 / divisor))]);
+  return [nr, ng, nb];
+}
