@@ -52,3 +52,44 @@ function montaHunts() {
 }
 
 export const HUNTS = congela(montaHunts());
+
+// Spawns and every foe strike ask for the current hunt, so lookups go through indices built
+// once here instead of scanning the table. Both stay private: nothing can add to them.
+const HUNT_POR_ID = new Map(HUNTS.map((h) => [h.id, h]));
+const PRIMEIRA_DO_MAPA = new Map();
+for (const h of HUNTS) if (!PRIMEIRA_DO_MAPA.has(h.mapa)) PRIMEIRA_DO_MAPA.set(h.mapa, h);
+
+/**
+ * Tier of the hunt with id `id`; for a map id, of the first hunt of that map; else 1.
+ * @param {string} id
+ * @returns {number}
+ */
+export function tierDoMapa(id) {
+  return (HUNT_POR_ID.get(id) ?? PRIMEIRA_DO_MAPA.get(id))?.tier ?? 1;
+}
+
+/**
+ * Map of the hunt with id `id`, or `id` itself when no hunt has it.
+ * @param {string} id
+ * @returns {string}
+ */
+export function mapaDaHunt(id) {
+  return HUNT_POR_ID.get(id)?.mapa ?? id;
+}
+
+/**
+ * The hunt being played: the selected one while its map is the record's `mapId` (a save may
+ * hold a map that the index no longer matches), else the hunt whose id is `mapId`, else null.
+ * @param {{mapId?: string, hideout?: {huntIndex?: number}}} game
+ */
+export function huntAtual(game) {
+  const indice = game?.hideout?.huntIndex;
+  const selecionada = Number.isInteger(indice) ? HUNTS[indice] : undefined;
+  if (selecionada && selecionada.mapa === game.mapId) return selecionada;
+  return HUNT_POR_ID.get(game?.mapId) ?? null;
+}
+
+/** Tier of the hunt being played, else of the record's map (see `tierDoMapa`). */
+export function tierAtual(game) {
+  return huntAtual(game)?.tier ?? tierDoMapa(game?.mapId);
+}

@@ -1,10 +1,15 @@
 // The class skills: the level that unlocks each, its cooldown, its multiplier of the basic blow
 // and the fields of its kind.
 
-import { congela } from './table.js';
+import { congela, proprio } from './table.js';
 
 /** Damage per point of maximum mana, in place of Strength, for the casters. */
 export const MANA_PARA_DANO = 0.2;
+/** Mana regained per second: 3 % of the maximum plus 1. */
+export const MANA_REGEN_PCT = 0.03;
+export const MANA_REGEN_FIXA = 1;
+/** Mana each caster skill costs; every other skill is free. */
+export const CUSTO_DE_MANA = congela({ fireball: 12, firetriple: 25, healtotem: 20, wildroots: 18, stormtotem: 20 });
 
 const skill = (id, nome, nivel, cd, cor, tipo, mult, resto, desc) => ({
   id, nome, nivel, cd, cor, tipo, ...(mult !== null && { mult }), ...resto, desc,
@@ -70,4 +75,46 @@ export function bonusDeBuffs(heroi) {
     }
   }
   return { dano, roubo };
+}
+
+const NENHUMA = congela([]);
+
+/** The skills of a class; none for an unknown class. */
+export function skillsDaClasse(cls) {
+  return proprio(SKILLS, cls) ?? NENHUMA;
+}
+
+/** The hero's level (1 if absent) unlocks the skill. */
+export function liberada(skill, nivel) {
+  return (nivel ?? 1) >= skill.nivel;
+}
+
+export function custoDeMana(skill) {
+  return proprio(CUSTO_DE_MANA, skill?.id) ?? 0;
+}
+
+/** Mana after `dt` seconds of regeneration; a missing or broken value means full. */
+export function regeneraMana(atual, max, dt) {
+  if (!Number.isFinite(atual)) return max;
+  return Math.min(max, Math.max(0, atual + (max * MANA_REGEN_PCT + MANA_REGEN_FIXA) * dt));
+}
+
+/** A mana value that is absent or not finite counts as full. */
+export function temManaPara(heroi, skill) {
+  return !Number.isFinite(heroi.mana) || heroi.mana >= custoDeMana(skill);
+}
+
+/**
+ * The skill the next attack carries: of the unlocked skills with no cooldown left that the
+ * hero can pay for, the one unlocked last; null when none is ready.
+ */
+export function proximaSkill(heroi, cls) {
+  const lista = skillsDaClasse(cls);
+  let melhor = null;
+  for (let i = 0; i < lista.length; i++) {
+    const skill = lista[i];
+    if (!liberada(skill, heroi.nivel) || heroi.recarga?.[skill.id] > 0 || !temManaPara(heroi, skill)) continue;
+    if (!melhor || skill.nivel > melhor.nivel) melhor = skill;
+  }
+  return melhor;
 }

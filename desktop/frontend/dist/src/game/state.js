@@ -215,6 +215,19 @@ export function clearCombat(game) {
   });
 }
 
+/** A foe that still fights: not dying and not gone. */
+export function inimigoVivo(foe) {
+  return !(foe.morto > 0) && !foe.sumiu;
+}
+
+/**
+ * The hunt whose foe list was `inimigos` is over: the record went home, or a completed hunt
+ * cleared the strip for the next one. Nothing of the old hunt may happen after that.
+ */
+export function huntEncerrada(jogo, inimigos) {
+  return jogo.hideout?.location === 'home' || jogo.inimigos !== inimigos;
+}
+
 const FOLGA_DO_RELOGIO = 1e-7;
 
 /** An effect ends once the clock is past its duration; the slack absorbs the sum of ticks. */

@@ -1,0 +1,53 @@
+// The hero's afflictions, once per tick after the foes have moved: the slow of "Nevasca", insect
+// poison and the burn of "Chama das Dunas".
+
+import { passoVeneno } from './afflictions.js';
+import { resistenciaDe } from './damage.js';
+import { feriHeroi } from './hero-wounds.js';
+import { pop } from './popups.js';
+import { TICK } from './state.js';
+
+const FOLGA = 1e-7;
+
+// Like poison, a burn is paid in steps of at least 3, and the rest when it ends.
+function passoQueima(h, S) {
+  const q = h.queima;
+  if (!q) return 0;
+  q.restante -= TICK;
+  q.acum += q.dps * TICK * (1 - resistenciaDe(S, 'fogo')) * (1 - Math.min(0.9, S.reducaoExtra));
+  if (q.restante <= FOLGA) {
+    h.queima = null;
+    return Math.round(q.acum);
+  }
+  if (q.acum < 3) return 0;
+  const devido = Math.floor(q.acum);
+  q.acum -= devido;
+  return devido;
+}
+
+/** One tick of the hero's afflictions. Returns true when they felled the hero and ended the hunt. */
+export function passoDebuffs(jogo, S) {
+  const h = jogo.heroi;
+  if (h.morto > 0) {
+    h.lento = null;
+    h.queima = null;
+    h.veneno = null;
+    return false;
+  }
+  const chao = jogo.world.chao;
+  if (h.lento) {
+    h.lento.restante -= TICK;
+    if (h.lento.restante <= FOLGA) h.lento = null;
+  }
+  const veneno = passoVeneno(h, TICK, S);
+  if (veneno > 0) {
+    pop(jogo, h.x, chao - 38, `-${veneno} veneno`, '#8bd14a');
+    if (feriHeroi(jogo, S, veneno, { veneno })) return true;
+  }
+  const queima = passoQueima(h, S);
+  if (queima > 0) {
+    pop(jogo, h.x, chao - 44, `-${queima} queimadura`, '#ff9a3c');
+    return feriHeroi(jogo, S, queima, { fogo: queima });
+  }
+  return false;
+}
