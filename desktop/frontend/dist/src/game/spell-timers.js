@@ -108,14 +108,18 @@ function sementes(jogo) {
   }
 }
 
-/** Earth hits of `dano` on every living foe that `atinge` says is in reach. */
-function golpeDeTerra(jogo, S, efeito, dano, atinge, random) {
+// Who a landing seed and a pulse of roots reach; plain functions, so a tick builds no closures.
+const naExplosao = (semente, foe) => Math.abs(foe.x - semente.x) <= semente.raio;
+const sobreAsRaizes = (raizes, foe, agora) => onRoots(raizes, foe.x, agora);
+
+/** Pure earth hits of the effect's damage on every living foe that `alcanca` says it reaches. */
+function golpeDeTerra(jogo, S, efeito, alcanca, random) {
   const lista = jogo.inimigos;
   const estilo = { cor: efeito.cor, skill: efeito.skill };
   for (let i = 0; i < lista.length; i++) {
     const foe = lista[i];
-    if (!inimigoVivo(foe) || !atinge(foe)) continue;
-    acerta(jogo, S, foe, { terra: dano }, false, estilo, random);
+    if (!inimigoVivo(foe) || !alcanca(efeito, foe, jogo.relogio)) continue;
+    acerta(jogo, S, foe, { terra: efeito.damage }, false, estilo, random);
     if (huntEncerrada(jogo, lista)) return true;
   }
   return false;
@@ -129,8 +133,7 @@ function explosoesDeSementes(jogo, S, random) {
     if (semente.tipo !== 'seedgrenade' || semente.detonado || agora - semente.ini < semente.voo - FOLGA) continue;
     semente.detonado = true;
     fx.push({ tipo: 'seedblast', skill: semente.skill, x: semente.x, raio: semente.raio, cor: semente.cor, ini: agora, dur: 0.45 });
-    const perto = (foe) => Math.abs(foe.x - semente.x) <= semente.raio;
-    if (golpeDeTerra(jogo, S, semente, semente.damage, perto, random)) return true;
+    if (golpeDeTerra(jogo, S, semente, naExplosao, random)) return true;
   }
   return false;
 }
@@ -141,10 +144,9 @@ function raizes(jogo, S, random) {
   for (let i = 0, n = fx.length; i < n; i++) {
     const r = fx[i];
     if (r.tipo !== 'roots') continue;
-    const sobre = (foe) => onRoots(r, foe.x, agora);
     while (r.proximo <= agora + FOLGA && r.proximo <= r.ini + r.dur + FOLGA) {
       r.proximo += r.intervalo;
-      if (golpeDeTerra(jogo, S, r, r.damage, sobre, random)) return true;
+      if (golpeDeTerra(jogo, S, r, sobreAsRaizes, random)) return true;
     }
   }
   return false;

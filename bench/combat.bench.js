@@ -1,0 +1,58 @@
+// Cost of the per-blow combat rules, in ns per call and as a ratio to a trivial function measured
+// in the same run: a damage packet rolled and resolved against a resisting foe (critical, spread,
+// armour, resistances, pop-up, sparks, bleed and life steal), and one skill decision. A
+// catch-up of eight hours runs these hundreds of thousands of times.
+
+import { bossDoMapa, resDoInimigo } from '../desktop/frontend/dist/src/game/bestiary.js';
+import { rolaPacote } from '../desktop/frontend/dist/src/game/damage.js';
+import { acerta } from '../desktop/frontend/dist/src/game/foe-hits.js';
+import { semeado } from '../desktop/frontend/dist/src/game/seeded-random.js';
+import { proximaSkill } from '../desktop/frontend/dist/src/game/skills.js';
+import { createGame } from '../desktop/frontend/dist/src/game/state.js';
+import { stats } from '../desktop/frontend/dist/src/game/stats.js';
+
+// A level-40 barbarian against the tier-6 boss of the ashforge: armour, physical and fire
+// resistance, a bleed trait and life steal, so every step of a hit runs.
+const jogo = createGame('barbaro');
+jogo.hideout.location = 'dungeon';
+Object.assign(jogo.heroi, { nivel: 40, recarga: { giro: 3 } });
+const S = { ...stats(jogo), fogo: 12, ls: 0.02, sang: 0.1 };
+const t = bossDoMapa('ashforge', 6);
+const foe = {
+  id: 1, t, x: 200, hp: 1e12, maxHp: 1e12, size: t.size, res: resDoInimigo(t), sangria: null, sangAcum: 0,
+  boss: true, subBoss: false, morto: 0, ferido: 0, sumiu: false, atordoado: 0, cd: 0,
+};
+jogo.inimigos.push(foe);
+const random = semeado(1);
+
+function golpe() {
+  const { pacote, crit } = rolaPacote(S, foe, 1, random);
+  const dano = acerta(jogo, S, foe, pacote, crit, undefined, random);
+  // The effect step empties these every tick; here every call would otherwise grow them.
+  jogo.pops.length = 0;
+  jogo.particulas.length = 0;
+  foe.sangria = null;
+  return dano;
+}
+
+const decisao = () => (proximaSkill(jogo.heroi, 'barbaro') ? 1 : 0);
+const trivial = () => (jogo.heroi.nivel > 0 ? 1 : 0);
+
+function mede(fn, voltas) {
+  let soma = 0;
+  const inicio = process.hrtime.bigint();
+  for (let i = 0; i < voltas; i++) soma += fn();
+  const ns = Number(process.hrtime.bigint() - inicio) / voltas;
+  if (!Number.isFinite(soma)) throw new Error('the result was not used');
+  return ns;
+}
+
+const VOLTAS = 200_000;
+const RODADAS = 7;
+const casos = [['baseline (one comparison)', trivial], ['damage packet vs resisting boss', golpe], ['proximaSkill', decisao]];
+for (const [, fn] of casos) mede(fn, VOLTAS);
+// Rounds alternate between the cases and each keeps its best, so a busy machine skews none.
+const melhor = casos.map(() => Infinity);
+for (let r = 0; r < RODADAS; r++) casos.forEach(([, fn], i) => { melhor[i] = Math.min(melhor[i], mede(fn, VOLTAS)); });
+casos.forEach(([nome], i) => console.log(`${nome}: ${melhor[i].toFixed(1)} ns/call`));
+for (let i = 1; i < casos.length; i++) console.log(`ratio ${casos[i][0]}/baseline: ${(melhor[i] / melhor[0]).toFixed(1)}`);
