@@ -3,6 +3,7 @@
 // armour, resistances, pop-up, sparks, bleed and life steal), and one skill decision. A
 // catch-up of eight hours runs these hundreds of thousands of times.
 
+import { compara } from './compare.js';
 import { bossDoMapa, resDoInimigo } from '../desktop/frontend/dist/src/game/bestiary.js';
 import { rolaPacote } from '../desktop/frontend/dist/src/game/damage.js';
 import { acerta } from '../desktop/frontend/dist/src/game/foe-hits.js';
@@ -38,21 +39,8 @@ function golpe() {
 const decisao = () => (proximaSkill(jogo.heroi, 'barbaro') ? 1 : 0);
 const trivial = () => (jogo.heroi.nivel > 0 ? 1 : 0);
 
-function mede(fn, voltas) {
-  let soma = 0;
-  const inicio = process.hrtime.bigint();
-  for (let i = 0; i < voltas; i++) soma += fn();
-  const ns = Number(process.hrtime.bigint() - inicio) / voltas;
-  if (!Number.isFinite(soma)) throw new Error('the result was not used');
-  return ns;
-}
-
-const VOLTAS = 200_000;
-const RODADAS = 7;
-const casos = [['baseline (one comparison)', trivial], ['damage packet vs resisting boss', golpe], ['proximaSkill', decisao]];
-for (const [, fn] of casos) mede(fn, VOLTAS);
-// Rounds alternate between the cases and each keeps its best, so a busy machine skews none.
-const melhor = casos.map(() => Infinity);
-for (let r = 0; r < RODADAS; r++) casos.forEach(([, fn], i) => { melhor[i] = Math.min(melhor[i], mede(fn, VOLTAS)); });
-casos.forEach(([nome], i) => console.log(`${nome}: ${melhor[i].toFixed(1)} ns/call`));
-for (let i = 1; i < casos.length; i++) console.log(`ratio ${casos[i][0]}/baseline: ${(melhor[i] / melhor[0]).toFixed(1)}`);
+compara([
+  ['baseline (one comparison)', trivial],
+  ['damage packet vs resisting boss', golpe],
+  ['proximaSkill', decisao],
+], { voltas: 200_000 });

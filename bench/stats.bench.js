@@ -2,6 +2,7 @@
 // trivial function measured in the same run: the client calls it every frame and the server
 // many times per tick.
 
+import { compara } from './compare.js';
 import { stats } from '../desktop/frontend/dist/src/game/stats.js';
 import { createGame } from '../desktop/frontend/dist/src/game/state.js';
 import { rollItem } from '../desktop/frontend/dist/src/game/item-gen.js';
@@ -30,28 +31,8 @@ function heroiCompleto() {
   return jogo;
 }
 
-function mede(fn, jogo, voltas) {
-  let soma = 0;
-  const inicio = process.hrtime.bigint();
-  for (let i = 0; i < voltas; i++) soma += fn(jogo).dmg;
-  const ns = Number(process.hrtime.bigint() - inicio) / voltas;
-  if (!Number.isFinite(soma)) throw new Error('the result was not used');
-  return ns;
-}
-
-const trivial = (jogo) => ({ dmg: jogo.heroi.nivel });
-
 const jogo = heroiCompleto();
-const VOLTAS = 100_000;
-const RODADAS = 7;
-for (const fn of [trivial, stats]) mede(fn, jogo, VOLTAS);
-// Rounds alternate between the two and each keeps its best, so a busy machine skews neither.
-let base = Infinity;
-let custo = Infinity;
-for (let r = 0; r < RODADAS; r++) {
-  base = Math.min(base, mede(trivial, jogo, VOLTAS));
-  custo = Math.min(custo, mede(stats, jogo, VOLTAS));
-}
-console.log(`baseline (one small object): ${base.toFixed(1)} ns/call`);
-console.log(`stats, level 100, 15 Cosmic pieces (+7 where jewels fit): ${custo.toFixed(1)} ns/call`);
-console.log(`ratio stats/baseline: ${(custo / base).toFixed(1)}`);
+compara([
+  ['baseline (one field read)', () => jogo.heroi.nivel],
+  ['stats, level 100, 15 Cosmic pieces (+7 where jewels fit)', () => stats(jogo).dmg],
+]);

@@ -9,7 +9,7 @@ import { encounterWave, rollSpiderLoot, spiderEligible, spiderSubBoss } from '..
 import { HUNTS } from '../dist/src/game/hunts.js';
 import { stats } from '../dist/src/game/stats.js';
 import { naHunt, poeInimigo } from './helpers/luta.js';
-import { roteiro, semeado } from './helpers/random.js';
+import { roteiro, roteiroEntaoSemente, semeado } from './helpers/random.js';
 
 const chefe = (mapa, campos = {}) => ({ boss: true, subBoss: false, cd: 0, t: bossDoMapa(mapa, 6), ...campos });
 
@@ -131,20 +131,14 @@ test('the sub-boss appears in the last two regular hunts of each tier', () => {
 
 test('the spider drops a ring 8 % of the time, either hand, in the boss band of the tier', () => {
   assert.equal(rollSpiderLoot(5, 'warrior', 2, 0.5, roteiro([0.08])), null, 'one draw, and Luck does not help');
-  const anel = rollSpiderLoot(5, 'warrior', 2, 0, semeadoDepois([0.07, 0.6]));
+  const anel = rollSpiderLoot(5, 'warrior', 2, 0, roteiroEntaoSemente([0.07, 0.6], 2));
   assert.deepEqual([anel.slot, anel.rar.id], ['ringR', 'Uncommon']);
-  assert.equal(rollSpiderLoot(5, 'warrior', 1, 0, semeadoDepois([0, 0.4])).slot, 'ringL');
+  assert.equal(rollSpiderLoot(5, 'warrior', 1, 0, roteiroEntaoSemente([0, 0.4], 2)).slot, 'ringL');
   let aneis = 0;
   const random = semeado(14);
   for (let i = 0; i < 20000; i++) if (rollSpiderLoot(3, 'archer', 1, 0, random)) aneis++;
   assert.ok(Math.abs(aneis / 20000 - 0.08) < 0.006, `${aneis} rings`);
 });
-
-function semeadoDepois(valores) {
-  const resto = semeado(2);
-  const fila = [...valores];
-  return () => (fila.length > 0 ? fila.shift() : resto());
-}
 
 test('waves never jump a centipede slot, so it is the 1st, 12th and 23rd kill, and stop at the boss', () => {
   const casos = [

@@ -5,7 +5,7 @@ import { FOES } from '../dist/src/game/bestiary.js';
 import { SKILLS } from '../dist/src/game/skills.js';
 import { stats } from '../dist/src/game/stats.js';
 import { naHunt, poeInimigo } from './helpers/luta.js';
-import { roteiro, semeado } from './helpers/random.js';
+import { roteiro, roteiroEntaoSemente, semeado } from './helpers/random.js';
 
 const skill = (id) => Object.values(SKILLS).flat().find((s) => s.id === id);
 const BONECO = { id: 'Boneco' };
@@ -84,7 +84,7 @@ test('"Golpe de Escudo" hits at once and stuns for 1.5 s, even when dodged, but 
   for (const [esquiva, hp, atordoado, acertou] of casos) {
     const { jogo, S } = heroi('warrior');
     const alvo = poeInimigo(jogo, GOBLIN, 200, { hp });
-    executaSkill(jogo, S, skill('escudo'), alvo, semeadoDepois([0.5, 0.5, esquiva]));
+    executaSkill(jogo, S, skill('escudo'), alvo, roteiroEntaoSemente([0.5, 0.5, esquiva], 1));
     assert.equal(alvo.atordoado, atordoado, `dodge ${esquiva}, life ${hp}`);
     assert.equal(alvo.hp < hp, acertou);
     assert.deepEqual(tipos(jogo).filter((t) => t !== 'acerto'), ['impacto', 'lanca']);
@@ -92,13 +92,6 @@ test('"Golpe de Escudo" hits at once and stuns for 1.5 s, even when dodged, but 
     assert.ok(jogo.tremor >= 3);
   }
 });
-
-/** The scripted draws first, then a seeded source for the rest (sparks and the like). */
-function semeadoDepois(valores) {
-  const resto = semeado(1);
-  const fila = [...valores];
-  return () => (fila.length > 0 ? fila.shift() : resto());
-}
 
 test('"Tiro Triplo": one arrow per foe, nearest first, extra arrows back to the nearest', () => {
   const { jogo, S } = heroi('archer');

@@ -1,6 +1,8 @@
 // Random sources for the rules tests.
 
-export { semeado } from '../../dist/src/game/seeded-random.js';
+import { semeado } from '../../dist/src/game/seeded-random.js';
+
+export { semeado };
 
 /**
  * A source that hands out exactly `valores`, in order, and fails on one draw too many;
@@ -14,4 +16,11 @@ export function roteiro(valores) {
   };
   fonte.restantes = () => fila.length;
   return fonte;
+}
+
+/** The scripted `valores` first, then the seeded source for whatever else draws (sparks, items). */
+export function roteiroEntaoSemente(valores, semente) {
+  const resto = semeado(semente);
+  const fila = [...valores];
+  return () => (fila.length > 0 ? fila.shift() : resto());
 }
