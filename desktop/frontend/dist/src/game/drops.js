@@ -2,8 +2,9 @@
 // Higher tiers drop better items but fewer of them; bosses drop more often and never white or
 // grey.
 
-import { congela } from './table.js';
+import { TIER_MAX } from './hunts.js';
 import { indiceDaRaridade, RARITIES } from './items.js';
+import { congela } from './table.js';
 
 /**
  * A rarity band: the lowest and highest rarity id an item may take.
@@ -19,8 +20,6 @@ import { indiceDaRaridade, RARITIES } from './items.js';
  */
 
 const faixa = (min, max = min) => ({ min, max });
-
-const TIER_MAX = 10;
 
 /** Rarity band by tier, 0 to 10. No band holds Rare, so Rare never drops. */
 export const FAIXA_POR_TIER = congela([

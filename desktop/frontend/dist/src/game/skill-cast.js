@@ -9,7 +9,7 @@ import { dispara } from './shots.js';
 import { custoDeMana } from './skills.js';
 import { createRoots, createSeedTotem, createTotem } from './spell-effects.js';
 import { huntEncerrada, inimigoVivo } from './state.js';
-import { proprio } from './table.js';
+import { congela, proprio } from './table.js';
 
 /** Living foes within `alcance` of `x`, in list order. */
 function vivosEmVolta(jogo, x, alcance) {
@@ -44,11 +44,11 @@ const soma = (pacote) => {
   return s;
 };
 
-const ALTURAS_DO_TRIPLO = [35, 30, 25];
-const ARCOS_DO_TRIPLO = [16, 4, -9];
+const ALTURAS_DO_TRIPLO = congela([35, 30, 25]);
+const ARCOS_DO_TRIPLO = congela([16, 4, -9]);
 
-// Each kind answers whether the skill went out (and so gets its 'lanca' effect); every kind
-// but `onda` gets a living target.
+// Each kind answers whether the skill went out (and so gets its 'lanca' effect). The kinds
+// outside `SEM_ALVO` always get a living target; the others may get none.
 const EXECUCAO = {
   fireballs(jogo, S, skill, _alvo, p, random) {
     const alvos = vivosPorPerto(jogo, jogo.heroi.x, S.range + 80);
