@@ -4,7 +4,7 @@ import { acerta, passoSangramento } from '../dist/src/game/foe-hits.js';
 import { bossDoMapa, FOES } from '../dist/src/game/bestiary.js';
 import { stats } from '../dist/src/game/stats.js';
 import { naHunt, poeInimigo } from './helpers/luta.js';
-import { roteiro } from './helpers/random.js';
+import { roteiro, roteiroEntaoSemente, semeado } from './helpers/random.js';
 
 const foe = (id) => FOES.find((f) => f.id === id);
 const GOBLIN = foe('Goblin');
@@ -85,10 +85,12 @@ test('a hit on a foe that is dying, gone, off the strip, or after going home doe
 });
 
 test('a blow that empties the foe hands it to the kill step once', () => {
-  const { jogo, f } = golpe({ fisico: 50 }, { t: GOBLIN, campos: { hp: 30 } });
-  assert.deepEqual([f.morto, jogo.killsNoStage], [0.45, 1]);
+  const jogo = naHunt('warrior');
+  const f = poeInimigo(jogo, GOBLIN, 300, { hp: 30 });
+  acerta(jogo, stats(jogo), f, { fisico: 50 }, false, undefined, semeado(1));
+  assert.deepEqual([f.morto, jogo.killsNoStage, jogo.hunt.kills], [0.45, 1, 1]);
   assert.equal(acerta(jogo, stats(jogo), f, { fisico: 50 }, false, undefined, roteiro([])), 0);
-  assert.equal(jogo.killsNoStage, 1);
+  assert.deepEqual([jogo.killsNoStage, jogo.hunt.kills], [1, 1]);
 });
 
 test("the barbarian's hits open a 5-s bleed of 35 % (1..20 a second) that never stacks", () => {
@@ -136,10 +138,10 @@ test('bleeding foes lose 20 a second through their resistance, shown as it adds 
   assert.equal(random.restantes(), 200 - numeros.length, 'each number draws its offset, nothing else draws');
 });
 
-test('a bleed that drains the last foe of the boss wave hands it to the kill step', () => {
+test('a bleed that drains a foe hands it to the kill step', () => {
   const jogo = naHunt('barbaro');
   const f = poeInimigo(jogo, { id: 'Boneco' }, 200, { hp: 0.5, sangria: { pilhas: 1, dps: 20, restante: 5 } });
-  passoSangramento(jogo, stats(jogo), roteiro(meio(1)));
+  passoSangramento(jogo, stats(jogo), semeado(1));
   assert.deepEqual([f.morto, jogo.killsNoStage], [0.45, 1]);
 });
 
@@ -163,8 +165,8 @@ test("the shaman's basic hit may poison, after the foe loses the blow", () => {
   acerta(jogo, S, f, { fisico: 0, terra: 20 }, false, { cor: '#8bd984' }, roteiro([0.02, ...meio(18)]));
   assert.deepEqual(f.poisoned, { dps: S.dmg * 0.1, restante: 5, ini: 10 });
   assert.ok(jogo.pops.some((p) => p.texto === 'VENENO' && p.cor === '#9bdb65'));
-  // A killing blow cannot poison, and makes no poison draw.
+  // A killing blow cannot poison, and makes no poison draw: a draw of 0 would have poisoned.
   const g = poeInimigo(jogo, { id: 'Boneco' }, 320, { hp: 5 });
-  acerta(jogo, S, g, { terra: 20 }, false, { cor: '#8bd984' }, roteiro(meio(18)));
+  acerta(jogo, S, g, { terra: 20 }, false, { cor: '#8bd984' }, roteiroEntaoSemente(new Array(19).fill(0), 1));
   assert.equal(g.poisoned, undefined);
 });

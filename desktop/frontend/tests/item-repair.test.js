@@ -1,9 +1,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { normalizaItem } from '../dist/src/game/item-gen.js';
-import { numeroDaLinha, RARITIES, scoreOf } from '../dist/src/game/items.js';
-import { limitItemOptions } from '../dist/src/game/item-limits.js';
+import { normalizaItem, rollItem } from '../dist/src/game/item-gen.js';
+import { numeroDaLinha, RARITIES, scoreOf, SLOT_IDS } from '../dist/src/game/items.js';
+import { limitItemOptions, optionLimit } from '../dist/src/game/item-limits.js';
 import { scoreDoItem } from '../dist/src/game/item-value.js';
+import { CLASS_IDS } from '../dist/src/game/classes.js';
 import { semeado } from './helpers/random.js';
 
 const rar = (id) => ({ ...(RARITIES.find((r) => r.id === id) ?? { id, nome: id, cor: '#000000' }) });
@@ -106,15 +107,16 @@ test('two lines on one key: each line is capped and the trim leaves a stat that 
   assert.deepEqual(s.linhas.filter((l) => l.k === 'cc').map((l) => l.valor), ['4.0%']);
 });
 
+const elmoDosQuatro = guardado({
+  id: 'it_lfk2a_x81', slot: 'helmet', nome: 'Elmo de Ferro', icone: 'helmet', rar: rar('Rare'),
+  linhas: [
+    defesa(5), linha('resFogo', 'Resistencia a fogo', '2.0%'), linha('resGelo', 'Resistencia a gelo', '2.0%'),
+    linha('resMagico', 'Resistencia magica', '2.0%'), linha('resVeneno', 'Resistencia a veneno', '2.0%'),
+  ],
+});
+
 test('options on all four elements: the trim frees one and the same repair gives it back', () => {
-  const elmo = guardado({
-    id: 'it_lfk2a_x81', slot: 'helmet', nome: 'Elmo de Ferro', icone: 'helmet', rar: rar('Rare'),
-    linhas: [
-      defesa(5), linha('resFogo', 'Resistencia a fogo', '2.0%'), linha('resGelo', 'Resistencia a gelo', '2.0%'),
-      linha('resMagico', 'Resistencia magica', '2.0%'), linha('resVeneno', 'Resistencia a veneno', '2.0%'),
-    ],
-  });
-  const r = reparaDuasVezes(elmo);
+  const r = reparaDuasVezes(elmoDosQuatro);
   assert.deepEqual(r.linhas.map((l) => [l.k, Boolean(l.implicito)]), [
     ['arm', false], ['resFogo', false], ['resGelo', false], ['resMagico', false], ['resVeneno', true],
   ]);
@@ -196,9 +198,141 @@ test('an old chest gets its material once and keeps its value', () => {
 });
 
 test('an item without a rarity is left alone', () => {
-  for (const item of [{ nome: 'Pendente de Osso', slot: 'amulet', linhas: [1, 2, 3, 4] }, null, undefined]) {
+  const semStats = { nome: 'Anel de Cobre', slot: 'ringL', linhas: [{ nome: 'Defesa', valor: '3', k: 'arm', base: true }] };
+  for (const item of [{ nome: 'Pendente de Osso', slot: 'amulet', linhas: [1, 2, 3, 4] }, semStats, null, undefined]) {
     const copia = structuredClone(item);
     assert.equal(normalizaItem(item), item);
     assert.deepEqual(item, copia);
+  }
+});
+
+const sem = (item, ...campos) => {
+  const copia = structuredClone(item);
+  for (const campo of campos) delete copia[campo];
+  return copia;
+};
+
+const ehRegistro = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
+
+function soNumerosFinitos(valor, onde) {
+  if (typeof valor === 'number') assert.ok(Number.isFinite(valor), onde);
+  else if (valor !== null && typeof valor === 'object') {
+    for (const [k, v] of Object.entries(valor)) soNumerosFinitos(v, `${onde}.${k}`);
+  }
+}
+
+/** What a freshly rolled item guarantees, as far as a stored item can be held to it. */
+function confereValido(item, nome) {
+  soNumerosFinitos(item, nome);
+  for (const campo of ['id', 'nome', 'icone']) {
+    assert.ok(typeof item[campo] === 'string' && item[campo] !== '', `${nome}: ${campo} ${item[campo]}`);
+  }
+  assert.ok(SLOT_IDS.includes(item.slot), `${nome}: slot ${item.slot}`);
+  assert.equal(typeof item.rar.id, 'string', nome);
+  if (RARITIES.some((r) => r.id === item.rar.id)) assert.deepEqual(item.rar, rar(item.rar.id), nome);
+  assert.ok(ehRegistro(item.stats) && Object.values(item.stats).every((v) => typeof v === 'number'), `${nome}: stats`);
+  assert.ok(Array.isArray(item.linhas), nome);
+  for (const l of item.linhas) assert.ok(['nome', 'valor', 'k'].every((c) => typeof l[c] === 'string'), `${nome}: ${JSON.stringify(l)}`);
+  assert.ok(item.linhas.filter((l) => !l.base && !l.unico).length <= optionLimit(item.slot), `${nome}: options`);
+  assert.ok(Number.isFinite(item.score) && Number.isFinite(item.valor), `${nome}: score ${item.score} valor ${item.valor}`);
+  assert.ok(ehRegistro(item.req) && item.reqVersao === 2, `${nome}: req`);
+  assert.deepEqual(JSON.parse(JSON.stringify(item)), item, `${nome}: the item survives a save as it is`);
+}
+
+test('any broken stored item comes back valid, and a second repair changes nothing', async (t) => {
+  const anel = guardado({
+    id: 'it_quebrado_1', slot: 'ringL', nome: 'Anel de Cobre', rar: rar('Rare'),
+    linhas: [defesa(3), linha('hp', 'Vida maxima', '40'), linha('cc', 'Chance critica', '2.0%')],
+  });
+  const elmo = guardado({
+    id: 'it_quebrado_2', slot: 'helmet', nome: 'Elmo de Ferro', icone: 'helmet', rar: rar('Rare'), resVersao: 2,
+    linhas: [defesa(5), linha('hp', 'Vida maxima', '30'), linha('resFogo', 'Resistencia a fogo', '2.0%', { unico: true, implicito: true })],
+  });
+  const peito = guardado({
+    id: 'it_quebrado_3', slot: 'armor', nome: 'Placas da Sentinela', icone: 'armor', rar: rar('Legendary'), resVersao: 2,
+    linhas: [defesa(10), linha('resFogo', 'Resistencia a fogo', '2.5%', { unico: true, implicito: true })],
+  });
+  const statsDoAnel = (r) => {
+    assert.deepEqual(r.stats, { arm: 3, hp: 40, cc: 0.02 });
+    assert.equal(r.score, scoreDoItem(r));
+  };
+  const valorPelaFormula = (r) => assert.equal(r.valor, Math.round(r.score * 0.9 + 2 * 12));
+
+  const casos = [
+    ['no stats', sem(anel, 'stats'), statsDoAnel],
+    ['stats null', { ...anel, stats: null }, statsDoAnel],
+    ['stats a string', { ...anel, stats: 'arm=3' }, statsDoAnel],
+    ['lines above the band and no stats', sem({ ...anel, linhas: [defesa(3), linha('cc', 'Chance critica', '9.0%')] }, 'stats'),
+      (r) => assert.deepEqual([r.stats.cc, r.linhas[1].valor], [0.025, '2.5%'])],
+    ['lines null', { ...anel, linhas: null }, (r) => assert.deepEqual([r.linhas, r.stats], [[], anel.stats])],
+    ['lines that are not lines', { ...anel, linhas: [null, 7, 'Defesa 3', { nome: 'nota' }, { k: 5, valor: '1' }, defesa(3), { k: 'hp', valor: 40 }] },
+      (r) => assert.deepEqual(r.linhas, [defesa(3), linha('hp', 'Vida maxima', '40')])],
+    ['lines without a readable value show their stat',
+      { ...anel, linhas: [defesa(3), { nome: 'Vida maxima', k: 'hp' }, linha('cc', 'Chance critica', 'NaN%')] },
+      (r) => assert.deepEqual(r.linhas.map((l) => l.valor), ['3', '40', '2.0%'])],
+    ['rarity given by its id', { ...anel, rar: 'Legendary' }, (r) => assert.equal(r.rar.id, 'Legendary')],
+    ['rarity without an id ranks as Common', { ...anel, rar: { nome: 'Raro' } },
+      (r) => assert.deepEqual([r.rar.id, r.linhas[2].valor], ['Common', '1.0%'])],
+    ['rarity that is not a record', { ...anel, rar: 42 }, (r) => assert.equal(r.rar.id, 'Common')],
+    ['unknown rarity is kept, stats rebuilt', sem({ ...anel, rar: { id: 'Mythic', cor: '#123456' } }, 'stats'),
+      (r) => assert.deepEqual([r.rar, r.stats], [{ id: 'Mythic', cor: '#123456' }, { arm: 3, hp: 40, cc: 0.01 }])],
+    ['no slot: found by the name', sem(anel, 'slot'), (r) => assert.equal(r.slot, 'ringL')],
+    ['unknown slot: found by the name', { ...elmo, slot: 'cabeca' }, (r) => assert.equal(r.slot, 'helmet')],
+    ['unknown slot and name', { ...anel, slot: 'reliquia', nome: 'Coisa Antiga', classes: 'mage' },
+      (r) => assert.deepEqual([r.slot, r.classes], ['weapon', ['mage']])],
+    ['no id, name or icon', sem(anel, 'id', 'nome', 'icone'),
+      (r) => assert.deepEqual([/^it_0_[0-9a-z]+$/.test(r.id), r.nome, r.icone], [true, 'Anel esq.', 'ring'])],
+    ['a chest with a material and no stats', sem(peito, 'stats'),
+      (r) => assert.deepEqual([r.material, r.stats.arm, r.linhas[0].valor], ['metal', 17, '17'])],
+    ['a helmet with resistances and no stats', sem(elmo, 'stats', 'resVersao'), (r) => {
+      assert.equal(r.stats.resFogo, 0.02);
+      assert.equal(r.resVersao, 2);
+    }],
+    ['numbers as strings', {
+      ...peito, material: 'metal', materialVersion: '1', stats: { arm: '10', resFogo: '0.025' }, score: '40', valor: '300',
+      reqVersao: '2', req: { forca: '28' },
+    }, (r) => {
+      assert.deepEqual([r.stats.arm, r.materialVersion, r.req, r.valor], [10, 1, { forca: 28 }, 300], 'nothing applied twice');
+      assert.equal(r.score, scoreDoItem(r));
+    }],
+    ['a Common piece that lost its lines stays Common', { ...elmo, rar: rar('Common'), linhas: null },
+      (r) => assert.deepEqual([r.rar.id, r.linhas.map((l) => Boolean(l.implicito))], ['Common', [true]])],
+    ['NaN and overflowing values', { ...anel, stats: { arm: NaN, hp: 1e308, cc: 0.02 }, score: NaN, valor: NaN, req: { forca: NaN, agilidade: 12 }, nivel: NaN },
+      (r) => {
+        statsDoAnel(r);
+        valorPelaFormula(r);
+        assert.deepEqual([r.req, 'nivel' in r], [{ agilidade: 12 }, false]);
+      }],
+    // Priced when trimmed (score 7.5 + 3 × 3), before the freed element returns as its own resistance.
+    ['no valor, options over the limit', sem(elmoDosQuatro, 'valor'), (r) => assert.equal(r.valor, Math.round(16.5 * 0.9 + 3 * 12))],
+    ['no valor and no score', sem(anel, 'valor', 'score'), valorPelaFormula],
+  ];
+  for (const [nome, item, confere] of casos) {
+    await t.test(nome, () => {
+      const r = reparaDuasVezes(item);
+      confereValido(r, nome);
+      mostraOQueLuta(r);
+      confere(r);
+    });
+  }
+});
+
+test('a rolled item with one field broken or removed repairs without a throw or a NaN', () => {
+  const random = semeado(4242);
+  const lixo = [undefined, null, NaN, Infinity, '', 'x', '12', -1, true, {}, [], [null]];
+  const sorteia = (lista) => lista[Math.floor(random() * lista.length)];
+  for (let i = 0; i < 600; i++) {
+    const item = rollItem(1 + (i % 26), CLASS_IDS[i % CLASS_IDS.length], undefined, { random, id: `it_p_${i}` });
+    const alvos = [item, item.rar, item.stats, item.req, item.linhas, ...item.linhas].filter((r) => Object.keys(r).length > 0);
+    const alvo = sorteia(alvos);
+    const campo = sorteia(Object.keys(alvo));
+    const estrago = sorteia(lixo);
+    if (estrago === undefined) delete alvo[campo];
+    else alvo[campo] = structuredClone(estrago);
+    const nome = `${item.id} ${item.slot} ${campo} = ${String(estrago)}`;
+
+    const r = reparaDuasVezes(item);
+    if (item.rar) confereValido(r, nome);
+    else assert.deepEqual(r, item, nome);
   }
 });

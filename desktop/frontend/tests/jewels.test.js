@@ -153,3 +153,28 @@ test('a kill gives a jewel on one draw in a hundred, Blessing on a quarter of th
     }
   }
 });
+
+test('a jewel move on a stock or packs it cannot write is refused and changes nothing', () => {
+  const INVALIDO = 'Estoque de joias inválido.';
+  const doze = () => ({ darkness: 12, blessing: 0 });
+  const umPack = () => ({ darkness: 1, blessing: 0 });
+  const casos = [
+    ['pack without a packs map', empacotaJoias, doze(), undefined, INVALIDO],
+    ['pack into packs that are not a map', empacotaJoias, doze(), 'x', INVALIDO],
+    ['pack into frozen packs', empacotaJoias, doze(), Object.freeze({ darkness: 0, blessing: 0 }), INVALIDO],
+    ['too few loose is told first', empacotaJoias, { darkness: 9, blessing: 0 }, undefined,
+      'Precisa de 10 Joia da Escuridão soltas para fazer um pack.'],
+    ['unpack without a stock', desmontaPack, undefined, umPack(), INVALIDO],
+    ['unpack into a null stock', desmontaPack, null, umPack(), INVALIDO],
+    ['unpack into a frozen stock', desmontaPack, Object.freeze({ darkness: 3, blessing: 0 }), umPack(), INVALIDO],
+  ];
+  for (const [nome, operacao, estoque, packs, erro] of casos) {
+    const antes = structuredClone([estoque, packs]);
+    assert.deepEqual(operacao(estoque, packs, 'darkness'), { ok: false, erro }, nome);
+    assert.deepEqual([estoque, packs], antes, nome);
+  }
+
+  const item = arma(2);
+  assert.deepEqual(aplicaJoia(Object.freeze({ darkness: 2, blessing: 0 }), item, 'darkness'), { ok: false, erro: INVALIDO });
+  assert.deepEqual(item, arma(2), 'the item keeps its level');
+});

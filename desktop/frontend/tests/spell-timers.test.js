@@ -55,7 +55,7 @@ test('shaman poison: a 3 % draw on a living foe, 10 % of the base damage for 5 s
     hp: 0.05, burning: { dps: 10, restante: 2, ini: 0 }, poisoned: { dps: 10, restante: 2, ini: 0 },
   });
   jogo.relogio = 11;
-  passoConjuracoes(jogo, S, roteiro([]));
+  passoConjuracoes(jogo, S, semeado(6));
   assert.deepEqual([fraco.morto, fraco.poisoned.restante, jogo.killsNoStage], [0.45, 2, 1]);
   perto(foe.hp, 1000 - 2 * 0.05);
 });

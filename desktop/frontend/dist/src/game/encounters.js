@@ -4,7 +4,7 @@
 import { bossDoMapa } from './bestiary.js';
 import { dropPolicy, faixaDoDrop } from './drops.js';
 import { HUNTS, huntAtual, tierDoMapa } from './hunts.js';
-import { rollItem } from './item-gen.js';
+import { novoIdDeItem, rollItem } from './item-gen.js';
 import { congela } from './table.js';
 
 export const SPIDER_DROP_CHANCE = 0.08;
@@ -60,14 +60,15 @@ export function spiderEligible(game) {
 
 /**
  * The sub-boss's only loot: an 8 % draw (Luck does not change it) for a ring of either hand,
- * in the boss band of the tier. Draws: the chance, the hand, the band, then the item's own.
+ * in the boss band of the tier. Draws: the chance, the hand, the band, the id, then the item's own.
+ * @param {number} [agora] creation time in the item's id, in milliseconds
  * @returns {import('./items.js').Item|null}
  */
-export function rollSpiderLoot(stage, classId, tier, luck, random = Math.random) {
+export function rollSpiderLoot(stage, classId, tier, luck, random = Math.random, agora = Date.now()) {
   if (!(random() < SPIDER_DROP_CHANCE)) return null;
   const slot = random() < 0.5 ? 'ringL' : 'ringR';
   const faixa = faixaDoDrop(dropPolicy(tier, true), random);
-  return rollItem(stage, classId, slot, { faixa, sorte: luck, random });
+  return rollItem(stage, classId, slot, { faixa, sorte: luck, random, id: novoIdDeItem(agora, random) });
 }
 
 /**

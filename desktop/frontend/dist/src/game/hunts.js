@@ -32,14 +32,22 @@ export const ADVANCED_HUNTS = congela(
 
 const idNoTier = (mapa, tier, tierDoId) => (tier === tierDoId ? mapa : `${mapa}-t${tier}`);
 
-function montaHunts() {
+function linhasBase(tierMax) {
   const linhas = [];
   for (const m of MAPAS_DE_HUNT) {
-    for (let tier = m.tier; tier <= TIER_MAX; tier++) {
+    for (let tier = m.tier; tier <= tierMax; tier++) {
       const stage = 1 + m.degrau + STAGES_POR_TIER * (tier - m.tier);
       linhas.push({ id: idNoTier(m.id, tier, m.tier), mapa: m.id, name: m.name, tier, stage, degrau: m.degrau });
     }
   }
+  return linhas;
+}
+
+const emOrdemDeDesbloqueio = (linhas) =>
+  linhas.sort((a, b) => a.tier - b.tier || a.stage - b.stage || a.degrau - b.degrau);
+
+function montaHunts() {
+  const linhas = linhasBase(TIER_MAX);
   for (const m of ADVANCED_HUNTS) {
     for (let tier = 1; tier <= TIER_MAX; tier++) {
       const stage = m.stage + STAGES_POR_TIER * (tier - m.tier);
@@ -48,10 +56,19 @@ function montaHunts() {
       });
     }
   }
-  return linhas.sort((a, b) => a.tier - b.tier || a.stage - b.stage || a.degrau - b.degrau);
+  return emOrdemDeDesbloqueio(linhas);
 }
 
 export const HUNTS = congela(montaHunts());
+
+/**
+ * The table before tiers above 6 and the endgame tiers existed: base hunts up to tier 6, then
+ * the five endgame maps. Saves of that time hold indices into it.
+ */
+export const HUNTS_V2 = congela([
+  ...emOrdemDeDesbloqueio(linhasBase(TIER_DO_ENDGAME)),
+  ...ADVANCED_HUNTS.map(({ id, name, tier, stage, degrau }) => ({ id, mapa: id, name, tier, stage, degrau, advanced: true })),
+]);
 
 // Spawns and every foe strike ask for the current hunt, so lookups go through indices built
 // once here instead of scanning the table. Both stay private: nothing can add to them.

@@ -3,16 +3,17 @@
 // same item everywhere.
 
 import {
-  afixoCabeEm, AFFIXES, BASES, baseDaLista, baseDoItem, baseStatDe, ELEMENTOS, RARITIES, SLOT_IDS,
-  SLOTS_COM_RESISTENCIA, indiceDaRaridade, textoPercentual, VERSAO_RESISTENCIAS,
+  afixoCabeEm, AFFIXES, BASES, baseDaLista, baseDoItem, baseStatDe, CHAVES_PERCENTUAIS, ELEMENTOS, numeroDaLinha,
+  RARITIES, SLOT_IDS, SLOTS, SLOTS_COM_RESISTENCIA, indiceDaRaridade, textoPercentual, UNICOS, VERSAO_RESISTENCIAS,
 } from './items.js';
 import {
   capaPercentuais, chanceDaSegundaResistencia, faixaPercentual, limitItemOptions, optionLimit,
 } from './item-limits.js';
 import { applyArmorMaterial, RESISTENCIA_DO_MATERIAL } from './materials.js';
 import { scoreDoItem, valorDaMochila, valorDoItem } from './item-value.js';
+import { normalizaAprimoramento } from './enhancement.js';
 import { comDesconto, requisitosDe, VERSAO_REQ } from './requirements.js';
-import { sementeDoId } from './seeded-random.js';
+import { fnv1a32, sementeDoId } from './seeded-random.js';
 import { proprio } from './table.js';
 
 const BANDA_INTEIRA = Object.freeze({ min: RARITIES[0].id, max: RARITIES.at(-1).id });
@@ -163,29 +164,185 @@ export function poeResistenciaPropria(item, material, random) {
   return mudou;
 }
 
+const ehRegistro = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
+
+// Beyond the safe integers a number is damage, not a stat, and the score of such stats would
+// overflow.
+const legivel = (n) => Number.isFinite(n) && Math.abs(n) <= Number.MAX_SAFE_INTEGER;
+
+// Older versions and hand-edited saves keep numbers as text ("12"); anything that does not read
+// as a number is treated as absent.
+function comoNumero(v) {
+  if (typeof v === 'number') return legivel(v) ? v : undefined;
+  if (typeof v !== 'string' || v.trim() === '') return undefined;
+  const n = Number(v);
+  return legivel(n) ? n : undefined;
+}
+
+// A record with an id is kept as it is: the table refreshes a known id later, and an unknown
+// one may come from a newer version. Anything else is looked up as a bare id, else ranks as
+// Common, the rank every rule already gives a rarity it cannot read.
+function raridadeGuardada(rar) {
+  if (ehRegistro(rar) && typeof rar.id === 'string' && rar.id !== '') return rar;
+  return { ...(RARITIES.find((r) => r.id === rar) ?? RARITIES[0]) };
+}
+
+// A unique piece with a material is a chest. An item that no base names falls back on the
+// weapon, as an unknown slot does when an item is rolled.
+function slotDoNome(nome) {
+  const doCatalogo = SLOT_IDS.find((slot) => BASES[slot].some((b) => b.nome === nome));
+  return doCatalogo ?? (UNICOS.some((b) => b.nome === nome && b.material) ? 'armor' : 'weapon');
+}
+
+// Flags are read for their truth everywhere, so the truth is what is kept.
+function soVerdade(registro, campo) {
+  if (!Object.hasOwn(registro, campo) || registro[campo] === true) return;
+  if (registro[campo]) registro[campo] = true;
+  else delete registro[campo];
+}
+
+const ehLinha = (l) => ehRegistro(l) && typeof l.k === 'string' && l.k !== '' && l.k !== '__proto__';
+
+function nomeDaLinha(linha, slot) {
+  const base = baseStatDe(slot);
+  if (linha.base && base?.k === linha.k) return base.nome;
+  return AFFIXES.find((a) => a.k === linha.k)?.nome ?? linha.k;
+}
+
 /**
- * Repairs a stored item in place, so that it follows the current tables. Running it again
- * changes nothing, and it never raises `valor`; draws come from a source seeded by the item's
- * id, so every server repairs an item the same way.
+ * Keeps the lines that feed a stat and gives each a label, plain flags and a value that reads
+ * as a number. A value that does not read shows the stored stat when the line is the only one
+ * on its key (else 0): the stat is what the item fought with.
+ * @returns {Set<string>} keys whose stat must follow its rewritten lines
+ */
+function saneiaLinhas(item, guardados) {
+  item.linhas = Array.isArray(item.linhas) ? item.linhas.filter(ehLinha) : [];
+  const reescritas = new Set();
+  for (const linha of item.linhas) {
+    if (typeof linha.nome !== 'string') linha.nome = nomeDaLinha(linha, item.slot);
+    for (const flag of ['base', 'unico', 'implicito']) soVerdade(linha, flag);
+    if (typeof linha.valor === 'number' && legivel(linha.valor)) {
+      linha.valor = String(linha.valor);
+    } else if (typeof linha.valor !== 'string' || !legivel(Number.parseFloat(linha.valor))) {
+      const stat = comoNumero(proprio(guardados, linha.k));
+      const sozinha = item.linhas.filter((l) => l.k === linha.k).length === 1;
+      const n = sozinha && stat !== undefined ? stat : 0;
+      linha.valor = CHAVES_PERCENTUAIS.includes(linha.k) ? textoPercentual(n * 100) : String(n);
+      reescritas.add(linha.k);
+    }
+  }
+  return reescritas;
+}
+
+/**
+ * Stats that are all finite numbers. A key that lines feed takes the sum of its lines when its
+ * own number is missing or unreadable, so an item without stats gets them back from what it
+ * shows; a readable stat is kept even where it differs from its lines, as the later steps
+ * (material, trimming) leave some.
+ * @returns {boolean} whether the stats changed
+ */
+function saneiaStats(item, guardados, reescritas) {
+  const stats = {};
+  for (const [k, v] of Object.entries(guardados)) {
+    const n = comoNumero(v);
+    if (n !== undefined) stats[k] = n;
+  }
+  for (const { k } of item.linhas) {
+    if (Object.hasOwn(stats, k) && !reescritas.has(k)) continue;
+    stats[k] = item.linhas.filter((l) => l.k === k).reduce((t, l) => t + numeroDaLinha(l), 0);
+  }
+  const antes = Object.keys(guardados);
+  const mudou = guardados !== item.stats || antes.length !== Object.keys(stats).length
+    || antes.some((k) => stats[k] !== guardados[k]);
+  if (mudou) item.stats = stats;
+  return mudou;
+}
+
+const NUMEROS_DO_ITEM = ['score', 'valor', 'reqVersao', 'resVersao', 'materialVersion'];
+
+/**
+ * Makes every field of a stored item valid on its own, before the repair steps read it: one
+ * broken item must not stop a whole character from loading. A valid item is left as it is.
+ * Missing numbers are removed here and settled by the steps that own them (a missing version
+ * counts as an old one; score and value are worked out again).
+ */
+function saneiaCampos(item) {
+  item.rar = raridadeGuardada(item.rar);
+  if (!proprio(SLOTS, item.slot)) item.slot = slotDoNome(item.nome);
+  const slot = SLOTS[item.slot];
+  if (typeof item.nome !== 'string' || item.nome === '') item.nome = slot.nome;
+  if (typeof item.icone !== 'string' || item.icone === '') item.icone = baseDoItem(item)?.icone ?? slot.icone;
+
+  // A list with no class names would bar every class, which no version ever meant.
+  if (typeof item.classes === 'string') item.classes = [item.classes];
+  else if (Array.isArray(item.classes)) item.classes = item.classes.filter((c) => typeof c === 'string');
+  if (!Array.isArray(item.classes) || item.classes.length === 0) delete item.classes;
+
+  if (typeof item.material !== 'string') {
+    const doBase = baseDoItem(item)?.material;
+    if (doBase) item.material = doBase;
+    else delete item.material;
+  }
+  soVerdade(item, 'unico');
+
+  const guardados = ehRegistro(item.stats) ? item.stats : {};
+  const statsMudaram = saneiaStats(item, guardados, saneiaLinhas(item, guardados));
+  for (const campo of NUMEROS_DO_ITEM) {
+    const n = comoNumero(item[campo]);
+    if (n === undefined) delete item[campo];
+    else item[campo] = n;
+  }
+  if (statsMudaram || item.score === undefined) item.score = scoreDoItem(item);
+
+  if (ehRegistro(item.req)) {
+    for (const [attr, v] of Object.entries(item.req)) {
+      const n = comoNumero(v);
+      if (n === undefined) delete item.req[attr];
+      else item.req[attr] = n;
+    }
+  } else delete item.req;
+
+  // Without an id the repair's draws would be shared by every such item; the content gives a
+  // stable one, with 0 where the creation time belongs.
+  if (typeof item.id === 'number' && Number.isFinite(item.id)) item.id = String(item.id);
+  if (typeof item.id !== 'string' || item.id === '') {
+    const conteudo = JSON.stringify([item.slot, item.nome, item.rar.id, item.stats, item.linhas]);
+    item.id = `it_0_${fnv1a32(conteudo).toString(36)}`;
+  }
+  normalizaAprimoramento(item);
+}
+
+// A stored value that is not a finite number never held the item down.
+const valorGuardado = (item) => (Number.isFinite(item.valor) ? item.valor : Infinity);
+
+/**
+ * Repairs a stored item in place, so that it follows the current tables; any record with a
+ * rarity comes back a valid item. Running it again changes nothing, and it never raises
+ * `valor`; draws come from a source seeded by the item's id, so every server repairs an item
+ * the same way.
  */
 export function normalizaItem(item) {
   if (!item?.rar) return item;
   if (item.nome === 'Pendente de Osso') item.nome = 'Pingente de Osso';
+  saneiaCampos(item);
 
   const daLista = baseDaLista(item);
   if (daLista?.classes) item.classes = [...daLista.classes];
   else if (daLista) delete item.classes;
 
-  const temLinhas = () => Array.isArray(item.linhas) && item.linhas.length > 0;
-  if (item.slot === 'backpack' && (temLinhas() || Object.keys(item.stats ?? {}).length > 0)) {
-    const guardado = Number.isFinite(item.valor) ? item.valor : Infinity;
+  if (item.slot === 'backpack' && (item.linhas.length > 0 || Object.keys(item.stats).length > 0)) {
+    const guardado = valorGuardado(item);
     item.stats = {};
     item.linhas = [];
     item.score = 0;
     item.valor = Math.min(guardado, valorDaMochila(item));
   }
 
-  const legado = item.rar.id === 'Common' && temLinhas() && !item.linhas.some((l) => l.base);
+  // Old Common items carried options without a base line. Lines outside the options (own
+  // resistances, the unique protection) do not count: the repair itself gives an own resistance
+  // to a piece that has lost its lines, and that must not make it Fine on the next load.
+  const legado = item.rar.id === 'Common' && !item.linhas.some((l) => l.base)
+    && item.linhas.some((l) => !l.unico);
   const rarId = legado ? 'Fine' : item.rar.id;
   const daTabela = RARITIES.find((r) => r.id === rarId);
   if (daTabela) item.rar = { ...daTabela };
@@ -213,10 +370,13 @@ export function normalizaItem(item) {
 
   if (limitItemOptions(item)) {
     item.score = scoreDoItem(item);
-    item.valor = Math.min(item.valor, valorDoItem(item, optionLimit(item.slot)));
+    item.valor = Math.min(valorGuardado(item), valorDoItem(item, optionLimit(item.slot)));
     // The trim can free an element that the options held; the item takes its own resistance
     // now, from the same draws, rather than on the next load.
     if (poeResistenciaPropria(item, doMaterial, sorteio)) item.score = scoreDoItem(item);
+  }
+  if (!Number.isFinite(item.valor)) {
+    item.valor = valorDoItem(item, item.linhas.filter((l) => !l.base && !l.unico).length);
   }
   return item;
 }

@@ -17,6 +17,11 @@ export const PARTE_DA_BENCAO = 0.25;
 export const PACK_DE_JOIAS = 10;
 
 const JOIA_INVALIDA = 'Joia inválida.';
+const ESTOQUE_INVALIDO = 'Estoque de joias inválido.';
+
+// Every write of a move is checked before the first one, so that a stock or packs map that is
+// missing or frozen refuses the move instead of failing halfway through it.
+const gravavel = (mapa) => mapa !== null && typeof mapa === 'object' && Object.isExtensible(mapa);
 
 /** The kind of a jewel id; inherited names are not kinds. */
 export function tipoJoia(tipo) {
@@ -63,6 +68,7 @@ export function podeAplicar(estoque, item, tipo) {
 export function aplicaJoia(estoque, item, tipo) {
   const pode = podeAplicar(estoque, item, tipo);
   if (!pode.ok) return pode;
+  if (!gravavel(estoque)) return { ok: false, erro: ESTOQUE_INVALIDO };
   const brilhava = itemBrilha(item);
   const nivel = nivelDoItem(item) + 1;
   item.nivel = nivel;
@@ -93,6 +99,7 @@ export function desmontaPack(estoque, packs, tipo) {
 }
 
 function move(estoque, packs, tipo, soltas, emPacks) {
+  if (!gravavel(estoque) || !gravavel(packs)) return { ok: false, erro: ESTOQUE_INVALIDO };
   estoque[tipo] = quantos(estoque, tipo) + soltas;
   packs[tipo] = quantos(packs, tipo) + emPacks;
   return { ok: true, joia: tipo, soltas: estoque[tipo], packs: packs[tipo] };
