@@ -5,7 +5,8 @@ import {
   rollsDrop,
 } from '../dist/src/game/drops.js';
 import { indiceDaRaridade } from '../dist/src/game/items.js';
-import { roteiro } from './helpers/random.js';
+import { rollItem } from '../dist/src/game/item-gen.js';
+import { roteiro, semeado } from './helpers/random.js';
 
 const banda = (min, max = min) => ({ min, max });
 
@@ -104,4 +105,27 @@ test('a drop draws for the high band only when the policy has one', () => {
 test('the unique chest piece can fall only from tier 7', () => {
   const casos = [[6, false], [6.99, false], [7, true], [10, true], [NaN, false], [Infinity, false], ['7', false]];
   for (const [tier, pode] of casos) assert.equal(egidePodeCair(tier), pode, String(tier));
+});
+
+test('over many seeds, dropped items keep to the band of their tier, the high band only from tier 7', () => {
+  for (let tier = 1; tier <= 10; tier++) {
+    for (const boss of [false, true]) {
+      const politica = dropPolicy(tier, boss);
+      const random = semeado(tier * 2 + Number(boss));
+      const vistas = new Set();
+      for (let i = 0; i < 400; i++) {
+        const faixa = faixaDoDrop(politica, random);
+        const item = rollItem(tier * 2, 'warrior', null, { faixa, random, id: `d${i}` });
+        const r = indiceDaRaridade(item.rar.id);
+        const dentro = (f) => r >= indiceDaRaridade(f.min) && r <= indiceDaRaridade(f.max);
+        assert.ok(dentro(politica.faixa) || (politica.alta && dentro(politica.alta.faixa)),
+          `tier ${tier}${boss ? ' boss' : ''}: ${item.rar.id}`);
+        vistas.add(item.rar.id);
+      }
+      if (boss) assert.ok(!vistas.has('Common') && !vistas.has('Fine'), `tier ${tier} boss`);
+      assert.ok(!vistas.has('Rare'), 'Rare never drops');
+      const alta = [...vistas].some((id) => indiceDaRaridade(id) >= indiceDaRaridade('Celestial'));
+      assert.equal(alta, tier >= 7, `tier ${tier}${boss ? ' boss' : ''}: the high band`);
+    }
+  }
 });
