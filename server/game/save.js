@@ -2,6 +2,9 @@
 import { createGame } from '../../desktop/frontend/dist/src/game/state.js';
 import { NIVEL_MAX } from '../../desktop/frontend/dist/src/game/levels.js';
 import { normalizaItem } from '../../desktop/frontend/dist/src/game/item-gen.js';
+import { normalizeHideout } from '../../desktop/frontend/dist/src/game/hideout.js';
+import { normalizaHunt } from '../../desktop/frontend/dist/src/game/hunt-analyser.js';
+import { normalizaPocoes } from '../../desktop/frontend/dist/src/game/potions.js';
 
 // Fields the page keeps for itself; they never travel nor get stored.
 const SO_DA_PAGINA = [
@@ -66,8 +69,9 @@ export function itensDe(jogo) {
 
 /**
  * Loads a stored save: fills what older saves lack from a new record, re-links shots, gives
- * a level-capped hero back its infinite requirement (JSON keeps it as null) and repairs every
- * stored item.
+ * a level-capped hero back its infinite requirement (JSON keeps it as null), converts and
+ * repairs the hideout, the analyser and the potions field by field, and repairs every stored
+ * item.
  * @param {string} texto
  * @param {{cls: string, nick: string, bau: Array<object|null>}} coluna what the character and account rows hold
  * @throws {SaveDanificado} when the text is not a save
@@ -90,6 +94,9 @@ export function restaura(texto, { cls, nick, bau }) {
   if (jogo.heroi.nivel >= NIVEL_MAX) jogo.heroi.xpProx = Infinity;
   jogo.tiros = jogo.tiros.map(({ foeIndex, ...tiro }) => ({ ...tiro, foe: jogo.inimigos[foeIndex] ?? null }));
   jogo.hideout.chest = bau ?? novo.hideout.chest;
+  normalizeHideout(jogo.hideout);
+  jogo.hunt = normalizaHunt(jogo.hunt);
+  jogo.potions = normalizaPocoes(jogo.potions);
   jogo.nick = nick;
   for (const item of itensDe(jogo)) normalizaItem(item);
   return jogo;

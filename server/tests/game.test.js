@@ -240,6 +240,9 @@ test('loading repairs stored items, fills missing fields and restores the infini
   assert.ok(!('chest' in guardado.hideout) && !('nick' in guardado));
   delete guardado.potions;
   delete guardado.heroi.buffs;
+  // A hideout of the previous hunt table with the temple (old index 5) open, and a broken analyser.
+  Object.assign(guardado.hideout, { huntsVersao: 2, unlocked: 5, completed: [1], furniture: { chest: 2, bed: 2 } });
+  guardado.hunt.kills = 'muitos';
 
   const bau = Array(60).fill(null);
   bau[0] = structuredClone(velho);
@@ -247,6 +250,8 @@ test('loading repairs stored items, fills missing fields and restores the infini
   assert.equal(carregado.heroi.xpProx, Infinity);
   assert.deepEqual(carregado.potions, novoJogo('archer').potions);
   assert.deepEqual(carregado.heroi.buffs, {});
+  assert.deepEqual([carregado.hideout.huntsVersao, carregado.hideout.unlocked, carregado.hunt.kills], [3, 10, 0]);
+  assert.deepEqual(carregado.hideout.furniture, { chest: 2, bed: 3, fire: 5 });
   for (const item of [carregado.inv.mochila[0], carregado.hideout.chest[0]]) {
     assert.equal(item.nome, 'Pingente de Osso');
     assert.ok(item.req);
