@@ -215,6 +215,17 @@ export function clearCombat(game) {
   });
 }
 
+/**
+ * Keeps, in place, the entries of `lista` that `fica(entry, contexto)` accepts. The strip's
+ * lists keep their identity (the end of a hunt is told by a new foe list), and a tick makes no
+ * new arrays.
+ */
+export function filtraNoLugar(lista, fica, contexto) {
+  let n = 0;
+  for (let i = 0; i < lista.length; i++) if (fica(lista[i], contexto)) lista[n++] = lista[i];
+  lista.length = n;
+}
+
 /** A foe that still fights: not dying and not gone. */
 export function inimigoVivo(foe) {
   return !(foe.morto > 0) && !foe.sumiu;
