@@ -20,7 +20,7 @@ import { custoDeMana, proximaSkill, regeneraMana, skillsDaClasse } from './skill
 import { passoSpawn } from './spawn.js';
 import { passoConjuracoes } from './spell-timers.js';
 import { inimigoVivo, logar, rolaMundo, TICK } from './state.js';
-import { stats } from './stats.js';
+import { statsLembrados } from './stats-cache.js';
 
 const COR_DO_FEITICO = { mage: '#b7b4ff', shaman: '#8bd984' };
 
@@ -180,7 +180,7 @@ export function tick(jogo, setAnim, resolveAnim, random = Math.random) {
   jogo.relogio += TICK;
   descontaTempos(h.recarga);
   descontaTempos(h.buffs);
-  const S = stats(jogo);
+  const S = statsLembrados(jogo);
   if (S.usaMana) h.mana = regeneraMana(h.mana, S.manaMax, TICK);
   tickHunt(jogo.hunt, TICK);
   tickPotions(jogo.potions, TICK);
@@ -192,7 +192,7 @@ export function tick(jogo, setAnim, resolveAnim, random = Math.random) {
       logar(jogo, `<b class="ok">Heroi retorna</b> ao ato ${jogo.stage}`);
     }
     passoInimigos(jogo, S, true, random);
-    passoEfeitos(jogo, stats(jogo), random);
+    passoEfeitos(jogo, statsLembrados(jogo), random);
     return;
   }
 
@@ -212,7 +212,7 @@ export function tick(jogo, setAnim, resolveAnim, random = Math.random) {
   if (passoInimigos(jogo, S, false, random) || emCasa(jogo)) return;
   passoSangramento(jogo, S, random);
   if (emCasa(jogo) || passoDebuffs(jogo, S) || emCasa(jogo)) return;
-  const agora = stats(jogo);
+  const agora = statsLembrados(jogo);
   passoEfeitos(jogo, agora, random);
   if (emCasa(jogo)) return;
   passoConjuracoes(jogo, agora, random);
