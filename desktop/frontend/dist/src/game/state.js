@@ -223,7 +223,7 @@ export function clearCombat(game) {
 export function filtraNoLugar(lista, fica, contexto) {
   let n = 0;
   for (let i = 0; i < lista.length; i++) if (fica(lista[i], contexto)) lista[n++] = lista[i];
-  lista.length = n;
+  if (n !== lista.length) lista.length = n;
 }
 
 /** A foe that still fights: not dying and not gone. */

@@ -48,7 +48,8 @@ export function statsLembrados(jogo) {
   const guardado = lembrados.get(jogo);
   if (guardado && guardado.entradas.length === n) {
     let igual = true;
-    for (let i = 0; i < n && igual; i++) igual = Object.is(guardado.entradas[i], agora[i]);
+    // A NaN input never matches itself and is derived afresh each time, which is still correct.
+    for (let i = 0; i < n && igual; i++) igual = guardado.entradas[i] === agora[i];
     if (igual) return guardado.S;
   }
   const S = stats(jogo);
