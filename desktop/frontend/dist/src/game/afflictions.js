@@ -2,14 +2,9 @@
 // chance that a foe sidesteps a skill.
 
 import { ESQUIVA_DE_SKILL, INSETOS } from './bestiary.js';
-import { resistenciaDe } from './damage.js';
+import { finito, resistenciaDe } from './damage.js';
+import { esgotado } from './state.js';
 import { congela, proprio } from './table.js';
-
-// Countdowns add up 1/20 s steps, so "reaches 0" allows for the rounding of that sum; without
-// it a 5-s affliction would run one tick too many.
-const FOLGA = 1e-7;
-const acabou = (restante) => restante <= FOLGA;
-const finito = (v) => (Number.isFinite(v) ? v : 0);
 
 export const MAX_PILHAS = 1;
 export const SANGRAMENTO_DURACAO = 5;
@@ -39,7 +34,7 @@ export function tickSangramento(alvo, dt) {
   const s = alvo.sangria;
   s.restante -= dt;
   const bruto = s.dps * s.pilhas * dt;
-  if (acabou(s.restante)) {
+  if (esgotado(s.restante)) {
     s.pilhas = 0;
     s.dps = 0;
     s.restante = 0;
@@ -78,22 +73,33 @@ export function aplicaVeneno(h, atk, random = Math.random) {
 }
 
 /**
- * Whole poison damage due now. It is paid in steps of at least 3 so the hero is not peppered
- * with ones; the rest comes when the poison ends.
+ * Runs a damage-over-time state on the hero down by `dt`, adding `porSegundo` × `dt` to what
+ * it owes. The hero pays in steps of at least 3, so it is not peppered with ones, and the rest
+ * when the state ends; an ended state is left with `restante` 0. Returns the whole damage due now.
+ * @param {{restante: number, acum: number}} estado
  */
+export function cobraAcumulado(estado, dt, porSegundo) {
+  estado.restante -= dt;
+  estado.acum += porSegundo * dt;
+  if (esgotado(estado.restante)) {
+    estado.restante = 0;
+    const resto = Math.round(estado.acum);
+    estado.acum = 0;
+    return resto;
+  }
+  if (estado.acum < 3) return 0;
+  const devido = Math.floor(estado.acum);
+  estado.acum -= devido;
+  return devido;
+}
+
+/** Whole poison damage due now, after poison resistance and the fixed cut; an ended poison is cleared. */
 export function passoVeneno(h, dt, S) {
   const v = h.veneno;
   if (!v) return 0;
-  v.restante -= dt;
-  v.acum += v.dps * v.pilhas * dt * (1 - resistenciaDe(S, 'veneno')) * (1 - Math.min(0.9, finito(S.reducaoExtra)));
-  let devido = 0;
-  if (acabou(v.restante)) {
-    devido = Math.round(v.acum);
-    h.veneno = null;
-  } else if (v.acum >= 3) {
-    devido = Math.floor(v.acum);
-    v.acum -= devido;
-  }
+  const porSegundo = v.dps * v.pilhas * (1 - resistenciaDe(S, 'veneno')) * (1 - Math.min(0.9, finito(S.reducaoExtra)));
+  const devido = cobraAcumulado(v, dt, porSegundo);
+  if (v.restante === 0) h.veneno = null;
   return devido;
 }
 

@@ -5,10 +5,9 @@
 import { danoRecebido } from './damage.js';
 import { feriHeroi } from './hero-wounds.js';
 import { pop } from './popups.js';
+import { FOLGA_DO_RELOGIO as FOLGA } from './state.js';
 import { congela, proprio } from './table.js';
 
-// Casts end on clock times that are sums of 1/20 s steps.
-const FOLGA = 1e-7;
 
 const skill = (id, nome, cor, windup, cooldown, duration, bonus) => ({ id, nome, cor, windup, cooldown, duration, bonus });
 

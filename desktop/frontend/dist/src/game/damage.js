@@ -42,7 +42,8 @@ export const ARMADURA_NO_ELEMENTAL = 0.5;
 /** Most any target can shed of one part: nothing is ever immune. */
 const CORTE_MAX = 0.9;
 
-const finito = (v) => (Number.isFinite(v) ? v : 0);
+/** A number as the rules read it: anything that is not finite counts as 0. */
+export const finito = (v) => (Number.isFinite(v) ? v : 0);
 const fracao = (v) => Math.min(1, Math.max(0, finito(v)));
 
 /**

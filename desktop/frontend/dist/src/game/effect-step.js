@@ -5,9 +5,10 @@ import { acerta } from './foe-hits.js';
 import { projectilePose } from './projectile-path.js';
 import { burst } from './popups.js';
 import { explodeVirote } from './skill-cast.js';
-import { efeitoExpirado, filtraNoLugar, huntEncerrada, inimigoVivo, TICK } from './state.js';
+import {
+  efeitoExpirado, filtraNoLugar, FOLGA_DO_RELOGIO as FOLGA, huntEncerrada, inimigoVivo, TICK,
+} from './state.js';
 
-const FOLGA = 1e-7;
 /** Anything this far beyond either edge of the strip has left it. */
 const MARGEM = 40;
 /** A sweeping wave reaches this much to each side of the span it covered in the tick. */

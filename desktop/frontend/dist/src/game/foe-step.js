@@ -5,9 +5,8 @@ import { bossSkill, lancaSkillElemental, prepareBossSkill, preparaSkillElemental
 import { golpeNoHeroi } from './foe-blows.js';
 import { swordContactDistance } from './melee-reach.js';
 import { pop } from './popups.js';
-import { filtraNoLugar, TICK } from './state.js';
+import { esgotado, filtraNoLugar, TICK } from './state.js';
 
-const FOLGA = 1e-7;
 /** Foes that walk past this x have left the strip. */
 const SAIDA = -60;
 const CADENCIA_PADRAO = 1.5;
@@ -50,7 +49,7 @@ export function passoInimigos(jogo, S, heroiCaido, random = Math.random) {
     if (foe.sumiu) continue;
     if (foe.morto > 0) {
       foe.morto -= TICK;
-      if (foe.morto <= FOLGA) foe.sumiu = true;
+      if (esgotado(foe.morto)) foe.sumiu = true;
       continue;
     }
     foe.ferido = Math.max(0, foe.ferido - TICK);

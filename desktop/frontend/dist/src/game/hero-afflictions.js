@@ -1,27 +1,18 @@
 // The hero's afflictions, once per tick after the foes have moved: the slow of "Nevasca", insect
 // poison and the burn of "Chama das Dunas".
 
-import { passoVeneno } from './afflictions.js';
+import { cobraAcumulado, passoVeneno } from './afflictions.js';
 import { resistenciaDe } from './damage.js';
 import { feriHeroi } from './hero-wounds.js';
 import { pop } from './popups.js';
-import { TICK } from './state.js';
+import { esgotado, TICK } from './state.js';
 
-const FOLGA = 1e-7;
-
-// Like poison, a burn is paid in steps of at least 3, and the rest when it ends.
+/** Burn damage due now, after fire resistance and the fixed cut; an ended burn is cleared. */
 function passoQueima(h, S) {
   const q = h.queima;
   if (!q) return 0;
-  q.restante -= TICK;
-  q.acum += q.dps * TICK * (1 - resistenciaDe(S, 'fogo')) * (1 - Math.min(0.9, S.reducaoExtra));
-  if (q.restante <= FOLGA) {
-    h.queima = null;
-    return Math.round(q.acum);
-  }
-  if (q.acum < 3) return 0;
-  const devido = Math.floor(q.acum);
-  q.acum -= devido;
+  const devido = cobraAcumulado(q, TICK, q.dps * (1 - resistenciaDe(S, 'fogo')) * (1 - Math.min(0.9, S.reducaoExtra)));
+  if (q.restante === 0) h.queima = null;
   return devido;
 }
 
@@ -37,7 +28,7 @@ export function passoDebuffs(jogo, S) {
   const chao = jogo.world.chao;
   if (h.lento) {
     h.lento.restante -= TICK;
-    if (h.lento.restante <= FOLGA) h.lento = null;
+    if (esgotado(h.lento.restante)) h.lento = null;
   }
   const veneno = passoVeneno(h, TICK, S);
   if (veneno > 0) {

@@ -11,7 +11,7 @@ import { registraKill, registraLoot } from './hunt-analyser.js';
 import { tierAtual } from './hunts.js';
 import { addToBackpack } from './inventory.js';
 import { novoIdDeItem, rollItem } from './item-gen.js';
-import { EGIDE, RARITIES } from './items.js';
+import { EGIDE, rankDe, RARITIES } from './items.js';
 import { JOIAS, normalizaEstoqueDeJoias, rolaJoia } from './jewels.js';
 import { noNivelMaximo, NIVEL_MAX, PONTOS_POR_NIVEL, xpParaNivel } from './levels.js';
 import { colorido, escapa } from './markup.js';
@@ -24,7 +24,7 @@ const XP_POR_ATO = 1.14;
 /** A rarity this scarce or scarcer is a rare find when it is equipped. */
 const PESO_RARO = 0.03;
 
-const raridadeDe = (item) => RARITIES.find((r) => r.id === item.rar?.id) ?? RARITIES[0];
+const raridadeDe = (item) => RARITIES[rankDe(item.rar)];
 
 function sobeNiveis(jogo) {
   const h = jogo.heroi;

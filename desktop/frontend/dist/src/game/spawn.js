@@ -5,7 +5,7 @@ import { bossDoMapa, FOES, pickFoe, resDoInimigo } from './bestiary.js';
 import { encounterWave, spiderEligible, spiderSubBoss } from './encounters.js';
 import { tierAtual } from './hunts.js';
 import { escapa } from './markup.js';
-import { ABATES_ATE_CHEFE, inimigoVivo, logar, TICK } from './state.js';
+import { ABATES_ATE_CHEFE, esgotado, inimigoVivo, logar, TICK } from './state.js';
 
 const CENTOPEIA = FOES.find((f) => f.id === 'Centopeia');
 const FORCA_POR_ATO = 1.17;
@@ -46,7 +46,7 @@ export function spawn(jogo, boss, offset, subBoss, centipede, random = Math.rand
 export function passoSpawn(jogo, random = Math.random) {
   if (jogo.inimigos.some(inimigoVivo)) return;
   jogo.esperaSpawn -= TICK;
-  if (jogo.esperaSpawn > 1e-7) return;
+  if (!esgotado(jogo.esperaSpawn)) return;
   jogo.esperaSpawn = ESPERA_ENTRE_ONDAS;
   if (!jogo.subBossSpawned && jogo.killsNoStage >= ABATES_ATE_ARANHA && spiderEligible(jogo)) {
     jogo.subBossSpawned = true;

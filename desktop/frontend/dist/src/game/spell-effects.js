@@ -2,11 +2,9 @@
 // totem with its seeds. The server's simulation owns them; drawing reads them and never
 // advances a heal or a hit.
 
-import { inimigoVivo } from './state.js';
+import { esgotado, FOLGA_DO_RELOGIO as FOLGA, inimigoVivo } from './state.js';
 import { congela } from './table.js';
 
-// Effect times are sums of 1/20 s steps; a pulse due "now" must not slip to the next tick.
-const FOLGA = 1e-7;
 
 export const SHAMAN_POISON = congela({ chance: 0.03, duracao: 5, mult: 0.1, cor: '#9bdb65' });
 /** Pulses of a healing totem, one a second. */
@@ -37,7 +35,7 @@ function passaTempo(target, campo, dt) {
   if (!estado) return 0;
   const bruto = estado.dps * Math.max(0, Math.min(dt, estado.restante));
   estado.restante -= dt;
-  if (estado.restante <= FOLGA) target[campo] = null;
+  if (esgotado(estado.restante)) target[campo] = null;
   return bruto;
 }
 
@@ -58,13 +56,14 @@ export function createTotem(x, now, skill) {
   };
 }
 
-const dentroDoEfeito = (efeito, agora) =>
+/** The effect's next pulse has come and does not fall after the effect's end. */
+export const pulsoDevido = (efeito, agora) =>
   efeito.proximo <= agora + FOLGA && efeito.proximo <= efeito.ini + efeito.dur + FOLGA;
 
 /** Pulses that fell due by `now` (1, 2 … 6 s after planting); counts them on the totem. */
 export function totemPulses(totem, now) {
   let n = 0;
-  while (totem.pulsos < PULSOS_DO_TOTEM && dentroDoEfeito(totem, now)) {
+  while (totem.pulsos < PULSOS_DO_TOTEM && pulsoDevido(totem, now)) {
     totem.pulsos += 1;
     totem.proximo += 1;
     n++;
@@ -101,7 +100,7 @@ export function createSeedTotem(x, now, skill) {
 /** Seeds that fell due by `now` (1, 3 and 5 s after planting); counts them on the totem. */
 export function seedPulses(totem, now) {
   let n = 0;
-  while (totem.lancados < totem.lancamentos && dentroDoEfeito(totem, now)) {
+  while (totem.lancados < totem.lancamentos && pulsoDevido(totem, now)) {
     totem.lancados += 1;
     totem.proximo += totem.intervalo;
     n++;

@@ -5,11 +5,10 @@ import { acerta } from './foe-hits.js';
 import { mata } from './kills.js';
 import { pop } from './popups.js';
 import {
-  burnDamage, createSeedGrenade, onRoots, poisonDamage, SHAMAN_POISON, seedPulses, totemPulses,
+  burnDamage, createSeedGrenade, onRoots, poisonDamage, pulsoDevido, SHAMAN_POISON, seedPulses, totemPulses,
 } from './spell-effects.js';
-import { huntEncerrada, inimigoVivo, TICK } from './state.js';
+import { FOLGA_DO_RELOGIO as FOLGA, huntEncerrada, inimigoMaisPerto, inimigoVivo, TICK } from './state.js';
 
-const FOLGA = 1e-7;
 const COR_DA_QUEIMA = '#ff983e';
 
 /**
@@ -79,27 +78,13 @@ function totens(jogo, S, random) {
   }
 }
 
-/** The living foe nearest to `x` within `alcance`, the earlier one on a tie; null if none. */
-function maisPerto(jogo, x, alcance) {
-  let melhor = null;
-  let distancia = alcance;
-  for (const foe of jogo.inimigos) {
-    const d = Math.abs(foe.x - x);
-    if (inimigoVivo(foe) && d <= alcance && (!melhor || d < distancia)) {
-      melhor = foe;
-      distancia = d;
-    }
-  }
-  return melhor;
-}
-
 function sementes(jogo) {
   const fx = jogo.fx;
   for (let i = 0, n = fx.length; i < n; i++) {
     const totem = fx[i];
     if (totem.tipo !== 'seedtotem') continue;
     for (let p = seedPulses(totem, jogo.relogio); p > 0; p--) {
-      const alvo = jogo.heroi.morto > 0 ? null : maisPerto(jogo, totem.x, totem.alcance);
+      const alvo = jogo.heroi.morto > 0 ? null : inimigoMaisPerto(jogo, totem.x, totem.alcance);
       if (!alvo) continue;
       const semente = createSeedGrenade(totem, alvo.x, jogo.relogio);
       semente.damage = totem.damage;
@@ -144,7 +129,7 @@ function raizes(jogo, S, random) {
   for (let i = 0, n = fx.length; i < n; i++) {
     const r = fx[i];
     if (r.tipo !== 'roots') continue;
-    while (r.proximo <= agora + FOLGA && r.proximo <= r.ini + r.dur + FOLGA) {
+    while (pulsoDevido(r, agora)) {
       r.proximo += r.intervalo;
       if (golpeDeTerra(jogo, S, r, sobreAsRaizes, random)) return true;
     }

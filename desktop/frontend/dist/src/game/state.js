@@ -231,6 +231,20 @@ export function inimigoVivo(foe) {
   return !(foe.morto > 0) && !foe.sumiu;
 }
 
+/** The living foe nearest to `x` within `alcance`; the earlier one in the list on a tie; null if none. */
+export function inimigoMaisPerto(jogo, x, alcance = Infinity) {
+  let alvo = null;
+  let distancia = Infinity;
+  for (const foe of jogo.inimigos) {
+    const d = Math.abs(foe.x - x);
+    if (d <= alcance && d < distancia && inimigoVivo(foe)) {
+      alvo = foe;
+      distancia = d;
+    }
+  }
+  return alvo;
+}
+
 /**
  * The hunt whose foe list was `inimigos` is over: the record went home, or a completed hunt
  * cleared the strip for the next one. Nothing of the old hunt may happen after that.
@@ -239,7 +253,17 @@ export function huntEncerrada(jogo, inimigos) {
   return jogo.hideout?.location === 'home' || jogo.inimigos !== inimigos;
 }
 
-const FOLGA_DO_RELOGIO = 1e-7;
+/**
+ * Slack of every comparison of clock times and countdowns: they are sums of 1/20 s steps, and
+ * in binary 100 steps of 0.05 do not make exactly 5, so without it a 5-s effect would run one
+ * tick too long.
+ */
+export const FOLGA_DO_RELOGIO = 1e-7;
+
+/** A countdown in seconds, run down by ticks, has reached 0. */
+export function esgotado(restante) {
+  return restante <= FOLGA_DO_RELOGIO;
+}
 
 /** An effect ends once the clock is past its duration; the slack absorbs the sum of ticks. */
 export function efeitoExpirado(efeito, relogio) {

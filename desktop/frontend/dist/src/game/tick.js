@@ -19,7 +19,7 @@ import { executaSkill } from './skill-cast.js';
 import { custoDeMana, proximaSkill, regeneraMana, skillsDaClasse } from './skills.js';
 import { passoSpawn } from './spawn.js';
 import { passoConjuracoes } from './spell-timers.js';
-import { inimigoVivo, logar, rolaMundo, TICK } from './state.js';
+import { esgotado, inimigoMaisPerto, logar, rolaMundo, TICK } from './state.js';
 import { statsLembrados } from './stats-cache.js';
 
 const COR_DO_FEITICO = { mage: '#b7b4ff', shaman: '#8bd984' };
@@ -32,21 +32,6 @@ function descontaTempos(mapa) {
     mapa[id] -= TICK;
     if (!(mapa[id] > 0)) delete mapa[id];
   }
-}
-
-/** The living foe nearest to the hero; the earlier one on a tie. */
-function alvoMaisPerto(jogo) {
-  const x = jogo.heroi.x;
-  let alvo = null;
-  let distancia = Infinity;
-  for (const foe of jogo.inimigos) {
-    const d = Math.abs(foe.x - x);
-    if (inimigoVivo(foe) && d < distancia) {
-      alvo = foe;
-      distancia = d;
-    }
-  }
-  return alvo;
 }
 
 /** The basic attack: a melee blow lands now; a ranged one leaves as a projectile with its packet. */
@@ -131,7 +116,7 @@ function comecaAtaque(jogo, S, alvo, resolveAnim, random) {
 /** The hero's part of a tick, with a living hero. */
 function passoHeroi(jogo, S, setAnim, resolveAnim, random) {
   const h = jogo.heroi;
-  const alvo = alvoMaisPerto(jogo);
+  const alvo = inimigoMaisPerto(jogo, h.x);
   h.cd = Math.max(0, h.cd - TICK);
   // A sheet rebuilt mid-swing leaves an attack without its clip.
   if (h.estado === 'attacking' && !h.anim) {
@@ -187,7 +172,7 @@ export function tick(jogo, setAnim, resolveAnim, random = Math.random) {
 
   if (h.morto > 0) {
     h.morto -= TICK;
-    if (h.morto <= 1e-7) {
+    if (esgotado(h.morto)) {
       Object.assign(h, { morto: 0, hp: S.maxHp, estado: 'idle', anim: null });
       logar(jogo, `<b class="ok">Heroi retorna</b> ao ato ${jogo.stage}`);
     }
