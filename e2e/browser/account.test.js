@@ -49,6 +49,19 @@ async function enviaEEspera(pagina) {
   await pagina.waitForFunction(() => !document.querySelector('.auth-enviar')?.disabled);
 }
 
+test('the registration fields show only on the "Criar conta" tab', async () => {
+  const { pagina } = await novaPagina();
+  await pagina.waitForSelector('.auth-cartao');
+  const soCriando = ['input[name=nick]', 'input[name=confirmacao]', '.auth-classes'];
+  const visiveis = () => Promise.all(soCriando.map((s) => pagina.locator(s).isVisible()));
+  assert.deepEqual(await visiveis(), [false, false, false]);
+  await pagina.getByRole('tab', { name: 'Criar conta' }).click();
+  assert.deepEqual(await visiveis(), [true, true, true]);
+  await pagina.getByRole('tab', { name: 'Entrar' }).click();
+  assert.deepEqual(await visiveis(), [false, false, false]);
+  await pagina.close();
+});
+
 test('registration errors land under their fields, and a taken name under the user name', async () => {
   const { pagina, problemas } = await novaPagina();
   await pagina.waitForSelector('.auth-cartao');
