@@ -5,6 +5,7 @@ import fastifyCookie from '@fastify/cookie';
 import fastifyRateLimit from '@fastify/rate-limit';
 import { criaSessoes } from './sessions.js';
 import { criaPersonagens } from './game/characters.js';
+import { criaTurno } from './game/turn.js';
 import { rotasDeConta } from './routes/accounts.js';
 import { rotaDeStatus } from './routes/status.js';
 import { rotaDeRelatorio } from './routes/bug-report.js';
@@ -43,7 +44,10 @@ export async function criaServidor({ db, dados, release = null, tls = null, agor
   app.decorate('db', db);
   app.decorate('agora', agora);
   app.decorate('sessoes', criaSessoes(db, agora));
-  app.decorate('personagens', criaPersonagens(db));
+  const personagens = criaPersonagens(db);
+  app.decorate('personagens', personagens);
+  app.decorate('turno', criaTurno(db, personagens, { agora, log: app.log }));
+  app.addHook('onClose', () => app.turno.fecha());
   app.decorate('seguro', tls !== null);
 
   app.setErrorHandler((erro, request, reply) => {

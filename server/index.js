@@ -3,7 +3,7 @@
 import { readFileSync } from 'node:fs';
 import { criaServidor } from './app.js';
 import { lerOpcoes } from './options.js';
-import { abreBanco } from './storage/database.js';
+import { abreBanco, BancoEmUso } from './storage/database.js';
 
 let opcoes;
 try {
@@ -14,7 +14,14 @@ try {
 }
 
 const tls = opcoes.cert === null ? null : { cert: readFileSync(opcoes.cert), key: readFileSync(opcoes.key) };
-const db = abreBanco(opcoes.data);
+let db;
+try {
+  db = abreBanco(opcoes.data);
+} catch (e) {
+  if (!(e instanceof BancoEmUso)) throw e;
+  console.error(`servidor: ${e.message}`);
+  process.exit(1);
+}
 const app = await criaServidor({
   db,
   dados: opcoes.data,

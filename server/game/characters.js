@@ -1,4 +1,5 @@
 // The account's characters and the chest they share, as rows.
+import { novaSimulacao } from './advance.js';
 import { novoJogo, paraGuardar } from './save.js';
 
 export const MAX_PERSONAGENS = 5;
@@ -22,7 +23,7 @@ export function criaPersonagens(db) {
   const apaga = db.prepare('DELETE FROM personagens WHERE id = ? AND conta_id = ?');
   const conta = db.prepare('SELECT ativo, revisao FROM contas WHERE id = ?');
   const ativa = db.prepare('UPDATE contas SET ativo = ? WHERE id = ?');
-  const avancaRevisao = db.prepare('UPDATE contas SET revisao = revisao + 1 WHERE id = ? RETURNING revisao');
+  const guardaRevisao = db.prepare('UPDATE contas SET revisao = ? WHERE id = ?');
   const guardaDanificado = db.prepare(`
     INSERT INTO saves_danificados (personagem_id, save, erro, em)
     SELECT @id, @save, @erro, @em WHERE NOT EXISTS
@@ -31,7 +32,7 @@ export function criaPersonagens(db) {
   return {
     /** Creates a character with a new save; the account's first one becomes the active one. */
     cria(contaId, nick, cls, agora) {
-      const jogo = novoJogo(cls, nick);
+      const jogo = { ...novoJogo(cls, nick), simulacao: novaSimulacao(agora) };
       insereBau.run(contaId, JSON.stringify(jogo.hideout.chest));
       const id = Number(insere.run(contaId, nick, cls, paraGuardar(jogo), agora).lastInsertRowid);
       ativaSeVazio.run(id, contaId);
@@ -60,7 +61,7 @@ export function criaPersonagens(db) {
     apaga: (id, contaId) => apaga.run(id, contaId).changes > 0,
     conta: (contaId) => conta.get(contaId),
     ativa: (id, contaId) => ativa.run(id, contaId),
-    avancaRevisao: (contaId) => avancaRevisao.get(contaId).revisao,
+    guardaRevisao: (contaId, revisao) => guardaRevisao.run(revisao, contaId),
     guardaDanificado: (id, save, erro, em) => guardaDanificado.run({ id, save, erro, em }).changes > 0,
   };
 }

@@ -5,7 +5,16 @@ import { validaNick } from '../../desktop/frontend/dist/src/game/auth/policy.js'
 import { ATRIBUTO_IDS } from '../../desktop/frontend/dist/src/game/attributes.js';
 import { CLASSES } from '../../desktop/frontend/dist/src/game/classes.js';
 import { HUNTS, VELOCIDADES } from '../../desktop/frontend/dist/src/game/hunts.js';
-import { TAMANHO_DO_BAU } from '../../desktop/frontend/dist/src/game/hideout.js';
+import {
+  MOVEIS_PADRAO,
+  moveMovel,
+  POSICOES_DE_MOVEIS,
+  TAMANHO_DO_BAU,
+} from '../../desktop/frontend/dist/src/game/hideout.js';
+import { depositAll, goHunt, returnHome, transferChest } from '../../desktop/frontend/dist/src/game/expedition.js';
+import { resetHunt } from '../../desktop/frontend/dist/src/game/hunt-analyser.js';
+import { buyPotion, configAutoHeal, usePotion } from '../../desktop/frontend/dist/src/game/potions.js';
+import { statsLembrados } from '../../desktop/frontend/dist/src/game/stats-cache.js';
 import { RARITIES, SLOT_IDS } from '../../desktop/frontend/dist/src/game/items.js';
 import { gastaPonto } from '../../desktop/frontend/dist/src/game/attribute-points.js';
 import { desequipa, equipa } from '../../desktop/frontend/dist/src/game/inventory.js';
@@ -36,6 +45,17 @@ const idPersonagem = inteiro(1, Number.MAX_SAFE_INTEGER);
 const textoDigitado = { type: 'string', maxLength: 200 };
 
 const indisponivel = () => ({ erro: INDISPONIVEL });
+/** A rule that throws its refusal: the message becomes the command's `error`. */
+const lanca = (aplica) => (ctx, a) => {
+  try {
+    aplica(ctx, a);
+  } catch (e) {
+    if (!(e instanceof Error) || e instanceof TypeError || e instanceof RangeError) throw e;
+    return { erro: e.message };
+  }
+};
+const CONFIGURACAO_INVALIDA = 'Configuração inválida.';
+const PECAS = Object.keys(MOVEIS_PADRAO);
 /** A command-style rule's refusal becomes the command's `error`; its success changes the record. */
 const regra = (aplica) => (ctx, a) => {
   const r = aplica(ctx.jogo, a);
@@ -84,7 +104,8 @@ export const COMANDOS = {
       if (!personagens.linha(id, contaId)) return { erro: 'Personagem não encontrado.' };
       // Leaving a hunt is the hunt rules' extraction, which brings the backpack home first.
       if (jogo.hideout.location !== 'home') {
-        return { erro: extract ? INDISPONIVEL : 'Volte para casa antes de trocar de personagem.' };
+        if (!extract) return { erro: 'Volte para casa antes de trocar de personagem.' };
+        returnHome(jogo, 'extract');
       }
       personagens.ativa(id, contaId);
     },
@@ -115,20 +136,45 @@ export const COMANDOS = {
     },
   },
 
-  // Rules still to come: recognised and checked, answered with the state and a refusal.
-  go: { args: args({ index: inteiro(0, HUNTS.length - 1) }), aplica: indisponivel },
-  extract: { args: args(), aplica: indisponivel },
-  autoNext: { args: args({ value: booleano }), aplica: indisponivel },
-  resetHunt: { args: args(), aplica: indisponivel },
-  usePotion: { args: args({ tier: idDeTabela }), aplica: indisponivel },
+  go: {
+    args: args({ index: inteiro(0, HUNTS.length - 1) }),
+    aplica: lanca(({ jogo }, { index }) => goHunt(jogo, index)),
+  },
+  extract: { args: args(), aplica: ({ jogo }) => returnHome(jogo, 'extract') },
+  autoNext: {
+    args: args({ value: booleano }),
+    aplica: ({ jogo }, { value }) => {
+      jogo.hideout.autoNext = value;
+    },
+  },
+  resetHunt: {
+    args: args(),
+    aplica: ({ jogo, agora }) => {
+      jogo.hunt = resetHunt(jogo.hunt, agora);
+    },
+  },
+  usePotion: {
+    args: args({ tier: idDeTabela }),
+    aplica: ({ jogo }, { tier }) => {
+      const r = usePotion(jogo.potions, tier, jogo.heroi.hp, statsLembrados(jogo).maxHp);
+      if (!r.ok) return { erro: r.erro };
+      jogo.heroi.hp = r.novo;
+    },
+  },
   buyPotion: {
     args: args({ tier: idDeTabela, qtd: { enum: [1, 5, 10] } }),
     soEmCasa: true,
-    aplica: indisponivel,
+    aplica: ({ jogo }, { tier, qtd }) => {
+      const r = buyPotion(jogo.potions, tier, jogo.inv.ouro, qtd);
+      if (!r.ok) return { erro: r.erro };
+      jogo.inv.ouro -= r.gasto;
+    },
   },
   configPotion: {
     args: umDe({ enabled: booleano, threshold: { type: 'number', minimum: 0.05, maximum: 0.5 }, minTier: idDeTabela }),
-    aplica: indisponivel,
+    aplica: ({ jogo }, config) => {
+      if (!configAutoHeal(jogo.potions, config).ok) return { erro: CONFIGURACAO_INVALIDA };
+    },
   },
   botConfig: {
     args: umDe({
@@ -157,12 +203,21 @@ export const COMANDOS = {
     aplica: regra((jogo, { index }) => equipa(jogo.inv, index, jogo.heroi.cls, jogo.heroi.attr)),
   },
   unequip: { args: args({ slot: { enum: SLOT_IDS } }), aplica: regra((jogo, { slot }) => desequipa(jogo.inv, slot)) },
-  deposit: { args: args({ index: indiceMochila }), soEmCasa: true, aplica: indisponivel },
-  depositAll: { args: args(), soEmCasa: true, aplica: indisponivel },
-  withdraw: { args: args({ index: inteiro(0, TAMANHO_DO_BAU - 1) }), soEmCasa: true, aplica: indisponivel },
+  // The chest rules refuse away from home with their own text.
+  deposit: {
+    args: args({ index: indiceMochila }),
+    aplica: lanca(({ jogo }, { index }) => transferChest(jogo, 'deposit', index)),
+  },
+  depositAll: { args: args(), aplica: lanca(({ jogo }) => depositAll(jogo)) },
+  withdraw: {
+    args: args({ index: inteiro(0, TAMANHO_DO_BAU - 1) }),
+    aplica: lanca(({ jogo }, { index }) => transferChest(jogo, 'withdraw', index)),
+  },
   furniture: {
-    args: args({ item: { enum: ['chest', 'bed', 'fire'] }, position: inteiro(0, 5) }),
-    aplica: indisponivel,
+    args: args({ item: { enum: PECAS }, position: inteiro(0, POSICOES_DE_MOVEIS - 1) }),
+    aplica: ({ jogo }, { item, position }) => {
+      moveMovel(jogo.hideout, item, position);
+    },
   },
   sell: { args: args({ index: indiceMochila }), soEmCasa: true, aplica: indisponivel },
   sellAll: { args: args(), soEmCasa: true, aplica: indisponivel },

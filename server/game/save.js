@@ -1,4 +1,5 @@
 // A character's save: the game record as stored, as loaded back (repaired) and as sent.
+import { resolveAnimDe } from '../../desktop/frontend/dist/src/game/hero-clips.js';
 import { createGame } from '../../desktop/frontend/dist/src/game/state.js';
 import { NIVEL_MAX } from '../../desktop/frontend/dist/src/game/levels.js';
 import { normalizaItem } from '../../desktop/frontend/dist/src/game/item-gen.js';
@@ -16,7 +17,10 @@ const SO_DA_PAGINA = [
   'zerarSessao',
   'homeMotionPaused',
   'reducedMotion',
+  'agoraMs',
 ];
+// Server-only fields: stored, never sent (the random state would tell a player the next drops).
+const SO_DO_SERVIDOR = ['simulacao'];
 
 export class SaveDanificado extends Error {}
 
@@ -49,6 +53,7 @@ export function paraGuardar(jogo) {
 /** The `state` of an answer: the merchant summary goes out only at home. */
 export function formaDeFio(jogo) {
   const fio = semReferencias(jogo);
+  for (const campo of SO_DO_SERVIDOR) delete fio[campo];
   if (fio.hideout.location !== 'home') delete fio.mercado;
   return fio;
 }
@@ -68,7 +73,8 @@ export function itensDe(jogo) {
 }
 
 /**
- * Loads a stored save: fills what older saves lack from a new record, re-links shots, gives
+ * Loads a stored save: fills what older saves lack from a new record, re-links shots and the
+ * hero's clip, gives
  * a level-capped hero back its infinite requirement (JSON keeps it as null), converts and
  * repairs the hideout, the analyser and the potions field by field, and repairs every stored
  * item.
@@ -92,6 +98,10 @@ export function restaura(texto, { cls, nick, bau }) {
   completa(jogo.inv, novo.inv);
   completa(jogo.hideout, novo.hideout);
   if (jogo.heroi.nivel >= NIVEL_MAX) jogo.heroi.xpProx = Infinity;
+  // The clip is stored as its role; the live record holds the table's own clip object.
+  const { animRole, ...heroi } = jogo.heroi;
+  jogo.heroi = heroi;
+  heroi.anim = typeof animRole === 'string' ? resolveAnimDe(heroi.cls)(animRole) : null;
   jogo.tiros = jogo.tiros.map(({ foeIndex, ...tiro }) => ({ ...tiro, foe: jogo.inimigos[foeIndex] ?? null }));
   jogo.hideout.chest = bau ?? novo.hideout.chest;
   normalizeHideout(jogo.hideout);

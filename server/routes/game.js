@@ -1,7 +1,6 @@
 // The command endpoint. The envelope is checked by its schema; a command's arguments by the
 // command's own, so an unknown action or a wrong argument still gets the state back.
 import { COMANDOS } from '../game/commands.js';
-import { criaTurno } from '../game/turn.js';
 import { COOKIE_SESSAO } from '../sessions.js';
 
 const envelope = {
@@ -16,7 +15,6 @@ const envelope = {
 };
 
 export async function rotaDoJogo(app) {
-  const turno = criaTurno(app.db, app.personagens, { agora: app.agora, log: app.log });
 
   app.post('/api/game', { schema: { body: envelope } }, async (request, reply) => {
     const conta = app.sessoes.conta(request.cookies[COOKIE_SESSAO]);
@@ -25,7 +23,7 @@ export async function rotaDoJogo(app) {
     let recusa = null;
     if (!Object.hasOwn(COMANDOS, action)) recusa = 'Ação desconhecida.';
     else if (!request.validateInput(args, COMANDOS[action].args)) recusa = 'Argumentos inválidos para esta ação.';
-    const { status, texto } = turno(conta.id, request.body, recusa);
+    const { status, texto } = await app.turno.executa(conta.id, request.body, recusa);
     return reply.code(status).type('application/json; charset=utf-8').send(texto);
   });
 }

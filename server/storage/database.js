@@ -1,16 +1,33 @@
-// The server's one SQLite file: WAL so readers never wait for the writer, foreign keys on,
-// and the schema brought to the newest version before anything else touches it.
+// The server's one SQLite file, owned by one process: the active characters live in that
+// process's memory, so a second server on the same folder would answer from states the first
+// one is about to overwrite. The file is locked exclusively at open (the lock goes with the
+// process, also when it is killed). WAL with full syncs: an answered command survives a power
+// cut.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import Database from 'better-sqlite3';
 import { MIGRACOES } from './migrations.js';
 
+export class BancoEmUso extends Error {}
+
 export function abreBanco(pasta) {
   mkdirSync(pasta, { recursive: true, mode: 0o700 });
-  const db = new Database(join(pasta, 'vellumhold.db'));
-  db.pragma('journal_mode = WAL');
+  const arquivo = join(pasta, 'vellumhold.db');
+  // No waiting: the only other holder of the lock is another server, which does not let go.
+  const db = new Database(arquivo, { timeout: 0 });
+  try {
+    db.pragma('locking_mode = EXCLUSIVE');
+    db.pragma('journal_mode = WAL');
+    db.exec('BEGIN EXCLUSIVE; COMMIT');
+  } catch (e) {
+    db.close();
+    if (e.code === 'SQLITE_BUSY') {
+      throw new BancoEmUso(`outro servidor já usa a pasta de dados ${pasta}; encerre-o ou use outra pasta`, { cause: e });
+    }
+    throw e;
+  }
+  db.pragma('synchronous = FULL');
   db.pragma('foreign_keys = ON');
-  db.pragma('busy_timeout = 5000');
   migra(db);
   return db;
 }

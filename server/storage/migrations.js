@@ -53,4 +53,6 @@ export const MIGRACOES = [
     criado_em INTEGER NOT NULL
   );
   `,
+  // A replayed requestId is answered only for the same action and arguments.
+  `ALTER TABLE respostas ADD COLUMN pedido TEXT NOT NULL DEFAULT '';`,
 ];

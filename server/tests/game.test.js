@@ -15,6 +15,9 @@ after(() => s.fecha());
 const idDaConta = (usuario) => s.db.prepare('SELECT id FROM contas WHERE chave = ?').get(usuario).id;
 /** Rewrites a stored save, as an older server or a hunt would have left it. */
 function mexeNoSave(personagemId, muda) {
+  const { conta_id: contaId } = s.db.prepare('SELECT conta_id FROM personagens WHERE id = ?').get(personagemId);
+  // The server keeps the active record in memory; the edited save is what it must load next.
+  s.app.turno.esquece(contaId);
   const { save } = s.db.prepare('SELECT save FROM personagens WHERE id = ?').get(personagemId);
   const jogo = JSON.parse(save);
   muda(jogo);
@@ -64,6 +67,9 @@ test('a repeated requestId answers the same without applying twice', async () =>
   const segunda = await c.pede('/api/game', { action: 'speed', args: {}, revision: 0, requestId: id });
   assert.equal(segunda.texto, primeira.texto);
   assert.equal((await c.comando('sync')).state.velocidade, 1);
+  const outraAcao = await c.pede('/api/game', { action: 'pause', args: {}, revision: 0, requestId: id });
+  assert.deepEqual([outraAcao.status, outraAcao.corpo], [409, { erro: 'Este pedido já foi usado para outra ação.' }]);
+  assert.equal((await c.comando('sync')).state.rodando, false, 'the refused request applied nothing');
   // The same id from another account is that account's own request.
   const outra = await entra(s.url, 'repete2');
   assert.equal((await outra.comando('speed', {}, id)).state.velocidade, 1);
@@ -93,11 +99,7 @@ test('unknown actions, wrong arguments and rules still to come answer 200 with t
     assert.equal(r.corpo.state.hideout.location, 'home');
   }
   const depois = [
-    ['go', { index: 0 }], ['extract', {}], ['autoNext', { value: false }], ['resetHunt', {}],
-    ['usePotion', { tier: 'minor' }], ['buyPotion', { tier: 'minor', qtd: 5 }], ['configPotion', { threshold: 0.25 }],
-    ['botConfig', { vender: ['Common', 'Fine'] }], ['look', { dye: 'navy' }],
-    ['deposit', { index: 0 }], ['depositAll', {}],
-    ['withdraw', { index: 59 }], ['furniture', { item: 'bed', position: 2 }], ['sell', { index: 0 }], ['sellAll', {}],
+    ['botConfig', { vender: ['Common', 'Fine'] }], ['look', { dye: 'navy' }], ['sell', { index: 0 }], ['sellAll', {}],
     ['marketList', { origem: 'bau', index: 0, itemId: 'it_1', price: 10, currency: 'gold' }],
     ['marketBuy', { id: 'x1' }], ['marketCancel', { id: 7 }],
   ];
@@ -163,8 +165,11 @@ test('away from home: home-only actions refused, no merchant summary, no switchi
   const r = await c.comando('sync');
   assert.equal(r.state.hideout.location, 'dungeon');
   assert.ok(!('mercado' in r.state));
-  for (const [acao, args] of [['sell', { index: 0 }], ['withdraw', { index: 0 }], ['packJewel', { tipo: 'blessing' }], ['buyPotion', { tier: 'minor', qtd: 1 }]]) {
+  for (const [acao, args] of [['sell', { index: 0 }], ['packJewel', { tipo: 'blessing' }], ['buyPotion', { tier: 'minor', qtd: 1 }]]) {
     assert.equal((await c.comando(acao, args)).error, 'Isso só pode ser feito em casa.', acao);
+  }
+  for (const [acao, args] of [['withdraw', { index: 0 }], ['deposit', { index: 0 }], ['depositAll', {}]]) {
+    assert.equal((await c.comando(acao, args)).error, 'O baú só pode ser usado em casa.', acao);
   }
   const sem = await c.comando('charSelect', { id: criado.result.id, extract: false });
   assert.equal(sem.error, 'Volte para casa antes de trocar de personagem.');
@@ -172,6 +177,19 @@ test('away from home: home-only actions refused, no merchant summary, no switchi
 
   mexeNoSave(ativo, (j) => (j.hideout.location = 'home'));
   assert.deepEqual((await c.comando('sync')).state.mercado, { ofertas: [] });
+
+  // With extraction the hunt ends first, the backpack comes home, and the other character enters.
+  mexeNoSave(ativo, (j) => {
+    j.hideout.location = 'dungeon';
+    j.inv.mochila[0] = rollItem(1, 'mage', 'ring', { random: () => 0.5, id: 'it_extraido' });
+  });
+  const com = await c.comando('charSelect', { id: criado.result.id, extract: true });
+  assert.equal(com.error, undefined);
+  assert.equal(com.state.conta.ativo, criado.result.id);
+  const volta = await c.comando('charSelect', { id: ativo, extract: false });
+  assert.equal(volta.state.hideout.location, 'home');
+  assert.equal(volta.state.inv.mochila[0].id, 'it_extraido');
+  assert.match(volta.state.hideout.lastResult, /^Extração concluída\. 1 itens/);
 });
 
 test('characters: create up to five, select, delete by nick; the chest stays with the account', async () => {
@@ -199,6 +217,7 @@ test('characters: create up to five, select, delete by nick; the chest stays wit
   const item = rollItem(3, 'mage');
   const bau = Array(60).fill(null);
   bau[7] = item;
+  s.app.turno.esquece(idDaConta('familia'));
   s.db.prepare('UPDATE baus SET itens = ? WHERE conta_id = ?').run(JSON.stringify(bau), idDaConta('familia'));
 
   const troca = await c.comando('charSelect', { id: ids[1], extract: false });
@@ -261,6 +280,7 @@ test('loading repairs stored items, fills missing fields and restores the infini
 test('a save that does not parse is kept aside and reported, never replaced', async () => {
   const c = await entra(s.url, 'quebrado');
   const { ativo } = (await c.comando('sync')).state.conta;
+  s.app.turno.esquece(idDaConta('quebrado'));
   s.db.prepare('UPDATE personagens SET save = ? WHERE id = ?').run('{"heroi": ', ativo);
   for (let i = 0; i < 2; i++) {
     const r = await c.pede('/api/game', { action: 'sync', args: {}, revision: 0, requestId: randomUUID() });

@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { once } from 'node:events';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { request } from 'node:https';
@@ -73,6 +73,10 @@ test('a restarted server keeps every answered change', async () => {
     srv = null;
 
     srv = await sobe(['--data', dados]);
+    // The folder is this process's now: a second server on it stops with one line.
+    const segundo = spawnSync(process.execPath, [INDEX, '--port', '0', '--data', dados], { encoding: 'utf8', timeout: 10_000 });
+    assert.equal(segundo.status, 1);
+    assert.match(segundo.stderr, /^servidor: outro servidor já usa a pasta de dados .*\n$/);
     const mesma = cliente(srv.url);
     mesma.cookie = cookie;
     const r = await mesma.comando('sync');

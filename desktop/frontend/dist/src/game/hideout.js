@@ -9,8 +9,8 @@ export const VERSAO_HUNTS = 3;
 export const TAMANHO_DO_BAU = 60;
 export const TEXTO_DA_CASA = 'Sua casa está segura. Prepare a mochila e escolha uma hunt.';
 
-const MOVEIS_PADRAO = congela({ chest: 1, bed: 3, fire: 5 });
-const POSICOES_DE_MOVEIS = 6;
+export const MOVEIS_PADRAO = congela({ chest: 1, bed: 3, fire: 5 });
+export const POSICOES_DE_MOVEIS = 6;
 
 export function createHideout() {
   return {
@@ -89,6 +89,17 @@ function normalizaMoveis(moveis) {
     resultado[peca] = lugar;
   }
   return resultado;
+}
+
+/**
+ * Puts furniture piece `peca` (already checked) at `posicao`; the piece standing there, if any,
+ * takes the moved piece's old place, so two pieces never share one.
+ */
+export function moveMovel(casa, peca, posicao) {
+  const moveis = casa.furniture;
+  const outra = Object.keys(moveis).find((p) => p !== peca && moveis[p] === posicao);
+  if (outra) moveis[outra] = moveis[peca];
+  moveis[peca] = posicao;
 }
 
 /**

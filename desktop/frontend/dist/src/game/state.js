@@ -114,6 +114,7 @@ import { createPotionState } from './potions.js';
  * @property {number} seqId last foe id handed out
  * @property {Function|null} aoMudarInventario front-end only
  * @property {Function|null} aoLogar front-end only
+ * @property {number} [agoraMs] wall-clock milliseconds of the tick being simulated (server only)
  * @property {boolean} [subBossSpawned]
  * @property {{darkness: number, blessing: number}} [joias] loose jewels; absent counts as none
  * @property {{darkness: number, blessing: number}} [packsDeJoias] packs of ten; absent counts as none
@@ -193,8 +194,12 @@ export function createGame(classId = 'warrior') {
   return jogo;
 }
 
-/** Puts a line at the front of the log, stamped with `agora` (milliseconds since the epoch). */
-export function logar(jogo, html, agora = Date.now()) {
+/**
+ * Puts a line at the front of the log, stamped with `agora` (milliseconds since the epoch). Who
+ * runs the ticks sets `agoraMs` to the wall-clock moment being simulated, so a line written while
+ * catching up an absence carries the time it happened, and the same run writes the same times.
+ */
+export function logar(jogo, html, agora = jogo.agoraMs ?? Date.now()) {
   jogo.log.unshift({ t: agora, html });
   if (jogo.log.length > LOG_MAX) jogo.log.length = LOG_MAX;
   if (typeof jogo.aoLogar === 'function') jogo.aoLogar();
