@@ -58,6 +58,8 @@ export function criaTurno(db, personagens, { agora, log }) {
     filename: new URL('./catch-up.js', import.meta.url).href,
     maxThreads: Math.max(1, availableParallelism() - 1),
     idleTimeout: 60_000,
+    // A catch-up yields the core to the request thread whenever both want it.
+    niceIncrement: 10,
   });
 
   function carrega(contaId, id, t) {
