@@ -35,10 +35,21 @@ function heroi(cls, id, nivel) {
   return jogo;
 }
 
+// A server catching up hours runs in a worker whose code is long compiled; the first stretch of
+// a fresh process, spent compiling, is left out, and the median of the rounds is kept.
+const AQUECIMENTO = 20_000;
+const RODADAS = 5;
+
 function mede(jogo, passo) {
-  const inicio = process.hrtime.bigint();
-  for (let i = 0; i < TICKS; i++) passo(jogo, i);
-  return TICKS / (Number(process.hrtime.bigint() - inicio) / 1e9);
+  let i = 0;
+  while (i < AQUECIMENTO) passo(jogo, i++);
+  const taxas = [];
+  for (let r = 0; r < RODADAS; r++) {
+    const inicio = process.hrtime.bigint();
+    for (const fim = i + TICKS; i < fim; i++) passo(jogo, i);
+    taxas.push(TICKS / (Number(process.hrtime.bigint() - inicio) / 1e9));
+  }
+  return taxas.sort((a, b) => a - b)[RODADAS >> 1];
 }
 
 // The same bookkeeping as a tick and nothing else: the clock and a cooldown.

@@ -1,5 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { gravaNivel, nivelDoItem } from '../dist/src/game/enhancement.js';
 import { statsLembrados } from '../dist/src/game/stats-cache.js';
 import { stats } from '../dist/src/game/stats.js';
 import { tick } from '../dist/src/game/tick.js';
@@ -20,7 +21,10 @@ test('kept stats always equal a fresh derivation', () => {
   const mudancas = [
     () => { jogo.heroi.attr.forca += 1; },
     () => { jogo.inv.equipado.weapon = rollItem(3, 'barbaro', 'weapon', { random, id: 'a' }); },
-    () => { if (jogo.inv.equipado.weapon) jogo.inv.equipado.weapon.nivel = (jogo.inv.equipado.weapon.nivel ?? 0) + 1; },
+    () => {
+      const arma = jogo.inv.equipado.weapon;
+      if (arma) gravaNivel(arma, nivelDoItem(arma) + 1);
+    },
     () => { jogo.heroi.lento = { restante: 1, as: 0.25 }; },
     () => { jogo.heroi.buffs.furia = 0.5; },
     () => { jogo.heroi.nivel += 1; },

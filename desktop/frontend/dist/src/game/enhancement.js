@@ -38,9 +38,17 @@ export function itemBrilha(item) {
   return nivelDoItem(item) >= NIVEL_DE_BRILHO;
 }
 
-/** Makes a stored item's `nivel` and `brilho` agree with its level; absent at +0. */
-export function normalizaAprimoramento(item) {
-  const nivel = nivelDoItem(item);
+// Every level written into an item in place is counted, so a cache of derived stats can tell
+// that a worn piece changed without reading the level of every piece on every tick.
+let niveisGravados = 0;
+
+/** How many times a level was written into an item in place so far. */
+export function niveisGravadosEmItens() {
+  return niveisGravados;
+}
+
+/** Writes level `nivel` (0..7) into the item: `nivel` and `brilho`, both absent at +0. */
+export function gravaNivel(item, nivel) {
   if (nivel > 0) {
     item.nivel = nivel;
     item.brilho = nivel >= NIVEL_DE_BRILHO;
@@ -48,6 +56,12 @@ export function normalizaAprimoramento(item) {
     delete item.nivel;
     delete item.brilho;
   }
+  niveisGravados++;
+}
+
+/** Makes a stored item's `nivel` and `brilho` agree with its level; absent at +0. */
+export function normalizaAprimoramento(item) {
+  gravaNivel(item, nivelDoItem(item));
   return item;
 }
 

@@ -2,7 +2,7 @@
 // the jewel roll of a kill. Applying never fails by chance: a refusal changes nothing.
 
 import {
-  aceitaJoia, itemBrilha, NIVEL_DE_BRILHO, NIVEL_MAX_ITEM, nivelDoItem, statsDoItem,
+  aceitaJoia, gravaNivel, itemBrilha, NIVEL_MAX_ITEM, nivelDoItem, statsDoItem,
 } from './enhancement.js';
 import { congela, proprio } from './table.js';
 
@@ -71,8 +71,7 @@ export function aplicaJoia(estoque, item, tipo) {
   if (!gravavel(estoque)) return { ok: false, erro: ESTOQUE_INVALIDO };
   const brilhava = itemBrilha(item);
   const nivel = nivelDoItem(item) + 1;
-  item.nivel = nivel;
-  item.brilho = nivel >= NIVEL_DE_BRILHO;
+  gravaNivel(item, nivel);
   estoque[tipo] = quantos(estoque, tipo) - 1;
   return {
     ok: true, joia: tipo, nivel, brilhando: item.brilho, brilhou: item.brilho && !brilhava, restam: estoque[tipo],

@@ -1,9 +1,9 @@
 // The combat tick needs the hero's stats twice every 1/20 s, but they change only when the
-// class, level, attributes, worn items (or their jewel level), active buffs or the slow change.
+// class, level, attributes, worn items (or their enhancement level), active buffs or the slow change.
 // The last derivation is kept per record and handed out again while every one of those inputs
 // is the same, which spares a catch-up of hours almost all of its derivations.
 
-import { bonusDeBuffs } from './skills.js';
+import { niveisGravadosEmItens } from './enhancement.js';
 import { stats } from './stats.js';
 
 const lembrados = new WeakMap();
@@ -18,23 +18,23 @@ function leEntradas(jogo) {
   const h = jogo.heroi;
   const { equipado } = jogo.inv;
   const attr = h.attr;
-  const buffs = bonusDeBuffs(h);
+  const buffs = h.buffs;
   let n = 0;
   agora[n++] = h;
   agora[n++] = h.cls;
   agora[n++] = h.nivel;
   agora[n++] = attr;
   for (const id in attr) agora[n++] = attr[id];
-  agora[n++] = buffs.dano;
-  agora[n++] = buffs.roubo;
+  // Which buffs are in effect, not their countdowns: only that changes the bonuses.
+  for (const id in buffs) {
+    agora[n++] = id;
+    agora[n++] = buffs[id] > 0;
+  }
   agora[n++] = h.lento?.restante > 0 ? h.lento.as : 0;
   agora[n++] = equipado;
-  for (const slot in equipado) {
-    const item = equipado[slot];
-    agora[n++] = item;
-    agora[n++] = item?.nivel;
-    agora[n++] = item?.brilho;
-  }
+  for (const slot in equipado) agora[n++] = equipado[slot];
+  // Levels change in place, only through the enhancement rule, which counts each change.
+  agora[n++] = niveisGravadosEmItens();
   return n;
 }
 

@@ -26,12 +26,21 @@ const COR_DO_FEITICO = { mage: '#b7b4ff', shaman: '#8bd984' };
 
 const emCasa = (jogo) => jogo.hideout?.location === 'home';
 
-/** Counts every entry of a cooldown or buff map down by one tick; an entry at 0 is deleted. */
+/**
+ * Counts every entry of a cooldown or buff map down by one tick and returns the map without the
+ * entries that reached 0. Those leave through a new object rather than `delete`, which would
+ * turn the map into a slow dictionary for every later tick.
+ */
 function descontaTempos(mapa) {
+  let acabou = false;
   for (const id in mapa) {
     mapa[id] -= TICK;
-    if (!(mapa[id] > 0)) delete mapa[id];
+    if (!(mapa[id] > 0)) acabou = true;
   }
+  if (!acabou) return mapa;
+  const resta = {};
+  for (const id in mapa) if (mapa[id] > 0) resta[id] = mapa[id];
+  return resta;
 }
 
 /** The basic attack: a melee blow lands now; a ranged one leaves as a projectile with its packet. */
@@ -163,8 +172,8 @@ export function tick(jogo, setAnim, resolveAnim, random = Math.random) {
   h.buffs ??= {};
 
   jogo.relogio += TICK;
-  descontaTempos(h.recarga);
-  descontaTempos(h.buffs);
+  h.recarga = descontaTempos(h.recarga);
+  h.buffs = descontaTempos(h.buffs);
   const S = statsLembrados(jogo);
   if (S.usaMana) h.mana = regeneraMana(h.mana, S.manaMax, TICK);
   tickHunt(jogo.hunt, TICK);
