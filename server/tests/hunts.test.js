@@ -22,6 +22,8 @@ function fortalece(usuario) {
   const { id, save } = s.db.prepare('SELECT id, save FROM personagens WHERE conta_id = ?').get(contaId);
   const jogo = JSON.parse(save);
   Object.assign(jogo.heroi, { nivel: 40, hp: 1e6 });
+  // A level gained refills life to the maximum, so the maximum must be high too.
+  jogo.heroi.attr.vitalidade = 1e6;
   s.db.prepare('UPDATE personagens SET save = ? WHERE id = ?').run(JSON.stringify(jogo), id);
 }
 /** Ticks owed for `ms` of real time at the default speed (1.1), with no fraction carried. */
@@ -29,6 +31,7 @@ const ticksEm = (ms) => Math.floor((ms * 1100) / 50_000);
 
 test('a hunt runs between requests by the real time since the last one, and pause stops it', async () => {
   const c = await entra(s.url, 'caca', { cls: 'warrior' });
+  fortalece('caca');
   const foi = await c.comando('go', { index: 0 });
   assert.equal(foi.error, undefined);
   assert.deepEqual([foi.state.hideout.location, foi.state.rodando, foi.state.relogio], ['dungeon', true, 0]);
@@ -95,6 +98,7 @@ test('twelve hours is the most an absence counts', async () => {
 test('one request after T and many requests spread over T give the same state', async () => {
   const um = await entra(s.url, 'umpedido', { cls: 'archer' });
   const varios = await entra(s.url, 'variospedidos', { cls: 'archer' });
+  fortalece('umpedido');
   await um.comando('go', { index: 0 });
   await varios.comando('sync');
   // The same save, seed included, for both accounts.
@@ -102,17 +106,21 @@ test('one request after T and many requests spread over T give the same state', 
   s.app.turno.esquece(b);
   s.db.prepare(`UPDATE personagens SET save = (SELECT save FROM personagens WHERE conta_id = ?) WHERE conta_id = ?`).run(a, b);
 
-  const inicio = relogio;
+  const fim = relogio + 200_000;
   let passo = 7;
-  while (relogio - inicio < 200_000) {
-    relogio += (passo = (passo * 7919) % 4001) + 1;
+  while (relogio < fim) {
+    relogio = Math.min(fim, relogio + (passo = (passo * 7919) % 4001) + 1);
     await varios.comando('sync');
   }
-  relogio = inicio + 200_000;
   const unico = (await um.comando('sync')).state;
   const espalhado = (await varios.comando('sync')).state;
-  const semConta = ({ conta: _conta, nick: _nick, ...resto }) => resto;
-  assert.ok(unico.hunt.kills > 3);
+  // The one request also sums up the absence; the many requests had none to sum up.
+  const semConta = ({ conta: _conta, nick: _nick, log, ...resto }) => ({
+    ...resto,
+    log: log.filter((l) => !l.html.includes('Enquanto você esteve fora')),
+  });
+  assert.ok(unico.hunt.kills > 20 && unico.hideout.location === 'dungeon');
+  assert.equal(unico.log.length - semConta(unico).log.length, 1);
   assert.deepEqual(semConta(espalhado), semConta(unico));
 
   // A restart reloads the last save and advances it: the state in memory is reached again.
@@ -140,6 +148,7 @@ test('hunt, potion, chest and furniture commands apply their rules', async () =>
   assert.equal(config.state.potions.autoHeal.threshold, 0.25);
   assert.equal((await c.comando('autoNext', { value: false })).state.hideout.autoNext, false);
 
+  fortalece('comandos');
   await c.comando('go', { index: 0 });
   segundos(30);
   const antes = await c.comando('sync');
