@@ -179,7 +179,14 @@ export function criaTurno(db, personagens, { agora, log }) {
         if (vivo.sujo && t - vivo.salvoEm >= SALVA_A_CADA_MS) db.transaction(salva).immediate(contaId, vivo, t);
         return { status: 200, texto: resposta(vivo, {}) };
       }
-      return db.transaction(comanda).immediate(contaId, vivo, pedidoRecebido, recusa, pedido, t);
+      try {
+        return db.transaction(comanda).immediate(contaId, vivo, pedidoRecebido, recusa, pedido, t);
+      } catch (e) {
+        // The transaction rolled back; the record in memory may be half changed, so the next
+        // request starts again from the save.
+        vivos.delete(contaId);
+        throw e;
+      }
     }
   }
 
