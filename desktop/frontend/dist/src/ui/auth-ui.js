@@ -2,21 +2,10 @@
 // text, never as markup.
 import { entrar, forcaSenha, NICK_MAX, registrar, SENHA_MIN, USUARIO_MAX } from '../game/auth/index.js';
 import { CLASSES, CLASS_IDS } from '../game/classes.js';
+import { el } from './dom.js';
 
 const FALHA = 'Falhou ao processar. Recarregue a pagina.';
 const CAMPOS = ['usuario', 'senha', 'confirmacao', 'nick', 'cls'];
-
-function el(tag, propriedades = {}, filhos = []) {
-  const e = document.createElement(tag);
-  for (const [chave, valor] of Object.entries(propriedades)) {
-    if (chave === 'class') e.className = valor;
-    else if (chave === 'texto') e.textContent = valor;
-    else if (chave in e) e[chave] = valor;
-    else e.setAttribute(chave, valor);
-  }
-  e.append(...filhos);
-  return e;
-}
 
 /**
  * Fills `host` with the account screen; `aoEntrar(conta)` runs once per successful login or
