@@ -32,6 +32,9 @@ async function novaPagina() {
   return { pagina, problemas };
 }
 
+// The character selection opens over the game on the first state and offers the logout.
+const saiDaConta = (pagina) => pagina.getByRole('button', { name: 'Sair da conta' }).click();
+
 const erroDe = (pagina, campo) => pagina.locator(`.auth-campo-${campo} .auth-erro`).textContent();
 
 async function preencheCriacao(pagina, { usuario, senha, confirmacao = senha, nick }) {
@@ -81,8 +84,8 @@ test('registration errors land under their fields, and a taken name under the us
   assert.equal(await pagina.locator('.auth-cartao b').count(), 0);
 
   await preencheCriacao(pagina, { usuario: 'Bruna', senha: 'frase boa 12', nick: 'Bruna' });
-  await pagina.waitForSelector('.cliente-usuario');
-  await pagina.click('.cliente-sair');
+  await pagina.waitForSelector('#hud-conta b');
+  await saiDaConta(pagina);
   await pagina.waitForSelector('.auth-cartao');
   await preencheCriacao(pagina, { usuario: 'bruna', senha: 'outra frase 3', nick: 'Outra' });
   assert.equal(
@@ -97,8 +100,8 @@ test('registration errors land under their fields, and a taken name under the us
 test('login survives a reload, polls save, the server going away shows and recovers, logout ends at login', async () => {
   const { pagina, problemas } = await novaPagina();
   await preencheCriacao(pagina, { usuario: 'carla', senha: 'frase boa 12', nick: 'Carla' });
-  await pagina.waitForSelector('.cliente-usuario');
-  await pagina.click('.cliente-sair');
+  await pagina.waitForSelector('#hud-conta b');
+  await saiDaConta(pagina);
   await pagina.waitForSelector('.auth-cartao');
 
   await pagina.fill('input[name=usuario]', 'Carla');
@@ -110,24 +113,24 @@ test('login survives a reload, polls save, the server going away shows and recov
 
   await pagina.fill('input[name=senha]', 'frase boa 12');
   await pagina.click('.auth-enviar');
-  await pagina.waitForSelector('.cliente-usuario');
-  assert.equal(await pagina.textContent('.cliente-usuario'), 'carla');
-  await pagina.waitForFunction(() => document.querySelector('.cliente-status')?.textContent === 'Progresso salvo');
+  await pagina.waitForSelector('#hud-conta b');
+  assert.equal(await pagina.textContent('#hud-conta b'), 'carla');
+  await pagina.waitForFunction(() => document.querySelector('#save-status')?.textContent === 'Progresso salvo');
   assert.equal(await pagina.evaluate(() => document.cookie), '', 'the session cookie stays in the shell');
 
   await pagina.reload();
-  await pagina.waitForSelector('.cliente-usuario');
+  await pagina.waitForSelector('#hud-conta b');
 
   await jogo.para();
   await pagina.waitForFunction(
-    () => document.querySelector('.cliente-status')?.textContent === 'Sem conexão com o servidor. Tente novamente.',
+    () => document.querySelector('#save-status')?.textContent === 'Sem conexão com o servidor. Tente novamente.',
   );
   await jogo.volta();
-  await pagina.waitForFunction(() => document.querySelector('.cliente-status')?.textContent === 'Progresso salvo', null, {
+  await pagina.waitForFunction(() => document.querySelector('#save-status')?.textContent === 'Progresso salvo', null, {
     timeout: 10_000,
   });
 
-  await pagina.click('.cliente-sair');
+  await saiDaConta(pagina);
   await pagina.waitForSelector('.auth-cartao');
   await pagina.reload();
   await pagina.waitForSelector('.auth-cartao');

@@ -1,56 +1,466 @@
-// The logged-in screen. For now: the account's name, the save status line and "Sair", over a
-// live command channel, so login, remembered sessions, polling and logout work end to end.
+// The in-game screen: the 1200 × 800 client box with the strip, the HUD, the hunt controls, the
+// log, the side tabs and the overlays. The server simulates; the shell applies each state it
+// sends to the page's own record, redraws what changed and turns clicks and keys into commands.
+import { temaDoMapa } from './art/map-themes.js';
 import { connectGame } from './engine/connection.js';
+import { createLoop } from './engine/loop.js';
+import { classeDe } from './game/classes.js';
+import { advanceVisualFrame, resolveAnimDe, setAnim } from './game/hero-clips.js';
+import { formataTempo } from './game/hunt-analyser.js';
+import { HUNTS } from './game/hunts.js';
+import { escapa } from './game/markup.js';
+import { POTION_IDS } from './game/potions.js';
+import { ABATES_ATE_CHEFE, createGame, TICK } from './game/state.js';
+import { stats } from './game/stats.js';
+import { createCharSelect } from './ui/char-select.js';
+import { el } from './ui/dom.js';
+import { createHuntSelect } from './ui/hunt-select.js';
+import { criaEscritor, criaHud, linhaDoChefe } from './ui/hud.js';
+import { createLogPanel } from './ui/log-panel.js';
+import {
+  assinaturaDaCasa,
+  assinaturaDasPocoes,
+  assinaturaDoHeroi,
+  assinaturaDoInventario,
+  criaAssinaturas,
+} from './ui/signatures.js';
+import { aplicaEstado } from './ui/state-apply.js';
+import { createStrip } from './ui/strip-standin.js';
+import { zoomDaJanela } from './ui/zoom.js';
 
 const POLL_NA_HUNT = 250;
 const POLL_PARADO = 1000;
+const CHAVE_DO_MAPA = 'palework-map';
+const CELEBRACAO_MS = 6000;
+const PAINEIS_DE_TEXTO_S = 0.25;
+// A map that failed to load is tried again after a wait that doubles, up to a minute.
+const ESPERA_DO_MAPA_MS = [2000, 60_000];
+
+const OVERLAYS = [
+  ['mercado', 'mercado-aberto'],
+  ['atributos', 'atributos-aberto'],
+  ['bot-config', 'bot-aberto'],
+  ['ranking', 'ranking-aberto'],
+  ['arena', 'arena-aberta'],
+  ['selecao', 'selecao-aberta'],
+];
+
+const botao = (id, texto, extra = {}) => el('button', { type: 'button', id, texto, ...extra });
+
+function montaLayout(usuario) {
+  const hudNum = (rotulo, id) => el('span', { class: 'hud-num' }, [el('small', { texto: rotulo }), el('b', { id })]);
+  const aba = (texto, alvo, selecionada) =>
+    el('button', {
+      type: 'button', class: 'aba', role: 'tab', texto, 'data-alvo': alvo, 'aria-selected': String(selecionada),
+    });
+
+  const marca = el('div', { class: 'marca' }, [
+    el('img', { src: '/assets/brand/logo.png', alt: 'Logo Vellumhold', width: 70, height: 38 }),
+    el('span', { class: 'marca-nome', texto: 'VELLUMHOLD' }),
+    botao('bt-som', 'Som ligado', { hidden: true, 'aria-pressed': 'false' }),
+    el('span', { id: 'server-status', class: 'server-status' }),
+  ]);
+  const topo = el('div', { class: 'topo' }, [
+    el('div', { id: 'hud-conta', class: 'hud-conta' }, [
+      el('b', { texto: usuario }),
+      botao('bt-chars', 'Trocar personagem', { title: 'Voltar para a tela de seleção de personagem' }),
+      botao('bt-sair', 'Sair'),
+    ]),
+    el('b', { id: 'hud-cls', class: 'hud-cls' }),
+    hudNum('LV', 'hud-lv'),
+    hudNum('STAGE', 'hud-stage'),
+    hudNum('OURO', 'hud-ouro'),
+    el('span', { class: 'topo-espaco' }),
+    el('button', { type: 'button', id: 'bt-attr' }, ['Atributos', el('span', { id: 'bt-attr-n', class: 'pontos' })]),
+    botao('bt-mercado', 'Mercado'),
+    botao('bt-ranking', 'Ranking'),
+    botao('bt-arena', 'Arena'),
+    botao('bt-pausa', 'Pausar', { disabled: true }),
+    botao('bt-vel', '1.1x'),
+    botao('bt-auto', 'Auto-equipar', { hidden: true }),
+  ]);
+
+  const barra = (id, classe) => el('div', { class: `barra ${classe}` }, [el('div', { id, class: 'barra-valor' })]);
+  const jogoCol = el('div', { class: 'col-jogo' }, [
+    el('div', { class: 'mapa-barra' }, [
+      el('label', { class: 'rotulo', for: 'map-select', texto: 'EXPEDIÇÃO' }),
+      el('select', { id: 'map-select' }),
+      el('span', { id: 'map-climate', class: 'clima', texto: 'Carregando mapa…' }),
+      el('span', { id: 'map-progress', class: 'progresso' }),
+    ]),
+    el('div', { class: 'expedicao' }, [
+      botao('go-hunt', 'Go hunt', { disabled: true, class: 'principal' }),
+      botao('extract', 'Extrair · voltar para casa', { hidden: true }),
+      el('label', { class: 'auto-next' }, [el('input', { type: 'checkbox', id: 'auto-next', checked: true }), 'Próxima hunt automática']),
+      el('a', { id: 'bt-bot', href: '#', texto: 'Configurar bot' }),
+      el('span', { id: 'hunt-progress', class: 'hunt-progress' }),
+    ]),
+    el('div', { id: 'boss-profile', class: 'boss-profile' }),
+    el('div', { class: 'faixa-caixa' }, [
+      el('canvas', { id: 'faixa' }),
+      el('div', { class: 'hud-barras' }, [
+        el('div', { class: 'barra barra-hp' }, [el('div', { id: 'bar-hp', class: 'barra-valor' }), el('span', { id: 'txt-hp' })]),
+        el('div', { id: 'barra-mana', class: 'barra barra-mana', hidden: true }, [
+          el('div', { id: 'bar-mana', class: 'barra-valor' }),
+          el('span', { id: 'txt-mana' }),
+        ]),
+        barra('bar-xp', 'barra-xp'),
+      ]),
+      el('div', { id: 'skill-bar', class: 'skill-bar' }),
+    ]),
+    el('div', { id: 'hideout-panel', class: 'painel' }),
+    el('div', { class: 'painel painel-analise' }, [
+      el('div', { class: 'abas', role: 'tablist' }, [aba('Hunt analyser', 'pane-hunt', true), aba('Registro', 'pane-log', false)]),
+      el('div', { id: 'pane-hunt', class: 'pane', role: 'tabpanel' }),
+      el('div', { id: 'pane-log', class: 'pane', role: 'tabpanel', hidden: true }, [el('div', { id: 'log', class: 'log' })]),
+    ]),
+  ]);
+  const lado = el('div', { class: 'col-lado' }, [
+    el('div', { class: 'abas', role: 'tablist' }, [
+      aba('Equipamento', 'pane-inv', true),
+      aba('Pocoes', 'pane-potions', false),
+      aba('Heroi', 'pane-heroi', false),
+    ]),
+    el('div', { id: 'pane-inv', class: 'pane', role: 'tabpanel' }),
+    el('div', { id: 'pane-potions', class: 'pane', role: 'tabpanel', hidden: true }),
+    el('div', { id: 'pane-heroi', class: 'pane', role: 'tabpanel', hidden: true }),
+  ]);
+  const caixa = el('div', { class: 'cliente' }, [
+    marca,
+    topo,
+    el('div', { class: 'corpo' }, [jogoCol, lado]),
+    el('div', { id: 'save-status', class: 'save-status', role: 'status', texto: 'Conectando ao servidor…' }),
+    ...OVERLAYS.map(([id]) => el('div', { id, class: `overlay overlay-${id}` })),
+  ]);
+  const ids = Object.fromEntries([...caixa.querySelectorAll('[id]')].map((e) => [e.id, e]));
+  return { caixa, ids };
+}
 
 /**
  * @param {HTMLElement} raiz
  * @param {{auth: object, conta: {usuario: string}}} ctx
  */
 export function bootClient(raiz, ctx) {
-  let jogo = null;
-  const usuario = document.createElement('span');
-  usuario.className = 'cliente-usuario';
-  usuario.textContent = ctx.conta?.usuario ?? '';
-  const status = document.createElement('span');
-  status.className = 'cliente-status';
-  status.setAttribute('role', 'status');
-  const sair = document.createElement('button');
-  sair.type = 'button';
-  sair.className = 'cliente-sair';
-  sair.textContent = 'Sair';
-  sair.addEventListener('click', () => globalThis.PALEWORK_AUTH?.sair());
-  const barra = document.createElement('header');
-  barra.className = 'cliente-barra';
-  barra.append(usuario, status, sair);
-  raiz.replaceChildren(barra);
+  const limpezas = [];
+  const ouve = (alvo, evento, f) => {
+    alvo.addEventListener(evento, f);
+    limpezas.push(() => alvo.removeEventListener(evento, f));
+  };
+  const depois = (f, ms) => {
+    const id = setTimeout(f, ms);
+    limpezas.push(() => clearTimeout(id));
+  };
 
-  const canal = connectGame(
-    (state) => {
-      jogo = state;
-    },
-    (texto, erro) => {
-      if (status.textContent !== texto) status.textContent = texto;
-      status.classList.toggle('erro', erro);
-    },
-    {
-      intervalo: () =>
-        document.visibilityState === 'visible' && jogo?.hideout?.location === 'dungeon' ? POLL_NA_HUNT : POLL_PARADO,
-    },
-  );
+  const ajustaZoom = () =>
+    document.documentElement.style.setProperty('--zoom', String(zoomDaJanela(innerWidth, innerHeight)));
+  ajustaZoom();
+  const { caixa, ids } = montaLayout(ctx.conta?.usuario ?? '');
+  raiz.replaceChildren(el('div', { class: 'pagina-cliente' }, [caixa]));
 
+  const jogo = createGame('warrior');
+  jogo.look = { ...classeDe('warrior').lookPadrao };
+  const faixa = createStrip(ids.faixa, jogo);
+  const seletor = createHuntSelect(ids['map-select']);
+  seletor.atualiza(jogo.hideout.unlocked);
+  try {
+    const lembrado = localStorage.getItem(CHAVE_DO_MAPA);
+    const primeira = HUNTS.findIndex((h) => h.mapa === lembrado);
+    if (primeira >= 0 && primeira <= jogo.hideout.unlocked) seletor.indice = primeira;
+  } catch {
+    // Storage may be unavailable; the first hunt stays selected.
+  }
+  const log = createLogPanel(ids.log);
+  const pintaHud = criaHud({
+    cls: ids['hud-cls'], lv: ids['hud-lv'], stage: ids['hud-stage'], ouro: ids['hud-ouro'],
+    barHp: ids['bar-hp'], txtHp: ids['txt-hp'], barraMana: ids['barra-mana'], barMana: ids['bar-mana'],
+    txtMana: ids['txt-mana'], barXp: ids['bar-xp'],
+  });
+  const escreve = criaEscritor();
+  const mudou = criaAssinaturas();
+  // Panels of later screens mount here; each redraws when its signature changes.
+  const paineis = { inventario: [], casa: [], pocoes: [], heroi: [] };
+
+  let pronto = false;
   let destruido = false;
+  let mapaMostrado = null;
+  let falhasDoMapa = 0;
+  let chefeDe = null;
+
+  // Overlays: one class on the client box each.
+  const aberto = (id) => caixa.classList.contains(OVERLAYS.find(([o]) => o === id)[1]);
+  function mostra(id, sim) {
+    caixa.classList.toggle(OVERLAYS.find(([o]) => o === id)[1], sim);
+  }
+
+  const canal = connectGame(aoEstado, aoStatus, {
+    intervalo: () =>
+      document.visibilityState === 'visible' && jogo.hideout?.location === 'dungeon' ? POLL_NA_HUNT : POLL_PARADO,
+  });
+  jogo.command = canal.command;
+  jogo.zerarSessao = () => canal.command('resetHunt', {});
+
+  const selecao = createCharSelect(ids.selecao, jogo, {
+    selecionar: (id, extract) => canal.command('charSelect', { id, extract }),
+    criar: (nick, cls) => canal.command('charCreate', { nick, cls }),
+    apagar: (id, nick) => canal.command('charDelete', { id, nick }),
+    fechar: () => abreSelecao(false),
+    sair: () => globalThis.PALEWORK_AUTH?.sair(),
+  });
+  function abreSelecao(sim) {
+    if (sim) {
+      mostra('mercado', false);
+      mostra('atributos', false);
+      mostra('selecao', true);
+      selecao.abrir();
+    } else {
+      mostra('selecao', false);
+      selecao.parar();
+    }
+  }
+
+  const loop = createLoop({
+    tickDuracao: TICK,
+    aoTick: () => {},
+    aoRender,
+    estaRodando: () => false,
+    velocidade: () => jogo.velocidade,
+  });
+  faixa.ajusta();
+  setAnim(jogo.heroi, 'idle');
+  jogo.hunt.inicio = Date.now();
+  jogo.rodando = false;
+  loop.sincroniza();
+  log.registra('<span class="dim">Client iniciado.</span>');
+  log.desenha(jogo);
+
+  ouve(globalThis, 'resize', () => {
+    ajustaZoom();
+    faixa.ajusta();
+  });
+
+  // Expedition controls and the top bar.
+  const comando = (acao, args = {}) => canal.command(acao, args);
+  ouve(ids['go-hunt'], 'click', () => comando('go', { index: seletor.indice }));
+  ouve(ids.extract, 'click', () => comando('extract'));
+  ouve(ids['auto-next'], 'change', () => comando('autoNext', { value: ids['auto-next'].checked }));
+  ouve(ids['bt-pausa'], 'click', () => comando('pause'));
+  ouve(ids['bt-vel'], 'click', () => comando('speed'));
+  ouve(ids['bt-auto'], 'click', () => comando('autoEquip'));
+  ouve(ids['bt-chars'], 'click', () => abreSelecao(true));
+  ouve(ids['bt-sair'], 'click', () => globalThis.PALEWORK_AUTH?.sair());
+  ouve(ids['bt-bot'], 'click', (e) => {
+    e.preventDefault();
+    mostra('bot-config', !aberto('bot-config'));
+  });
+  ouve(ids['bt-attr'], 'click', () => mostra('atributos', !aberto('atributos')));
+  ouve(ids['bt-mercado'], 'click', () => {
+    if (jogo.hideout.location !== 'home' && !aberto('mercado')) return;
+    mostra('mercado', !aberto('mercado'));
+    ids['bt-mercado'].setAttribute('aria-pressed', String(aberto('mercado')));
+  });
+  ouve(ids['bt-ranking'], 'click', () => {
+    mostra('mercado', false);
+    mostra('atributos', false);
+    mostra('ranking', !aberto('ranking'));
+  });
+  ouve(ids['bt-arena'], 'click', () => {
+    for (const o of ['mercado', 'atributos', 'ranking']) mostra(o, false);
+    mostra('arena', !aberto('arena'));
+  });
+  ouve(ids['map-select'], 'change', () => {
+    mostraCompletado();
+    chefeDe = null;
+    falhasDoMapa = 0;
+  });
+
+  // Tabs: each tab shows its pane and hides its siblings'.
+  for (const grupo of caixa.querySelectorAll('.abas')) {
+    ouve(grupo, 'click', (e) => {
+      const aba = e.target.closest('[data-alvo]');
+      if (!aba) return;
+      for (const outra of grupo.querySelectorAll('[data-alvo]')) {
+        const sim = outra === aba;
+        outra.setAttribute('aria-selected', String(sim));
+        ids[outra.dataset.alvo].hidden = !sim;
+      }
+    });
+  }
+
+  ouve(document, 'keydown', (e) => {
+    if (e.key === 'Escape') {
+      for (const o of ['mercado', 'ranking', 'arena', 'atributos']) mostra(o, false);
+      ids['bt-mercado'].setAttribute('aria-pressed', 'false');
+      return;
+    }
+    const n = Number(e.key);
+    if (!Number.isInteger(n) || n < 1 || n > POTION_IDS.length || e.key.length !== 1) return;
+    if (e.target instanceof Element && e.target.closest('input, select, textarea')) return;
+    e.preventDefault();
+    comando('usePotion', { tier: POTION_IDS[n - 1] });
+  });
+
+  function mostraCompletado() {
+    const vezes = jogo.hideout.completed?.[seletor.indice] ?? 0;
+    escreve.texto(ids['map-progress'], jogo.hideout.location === 'home' && vezes > 0 ? `✓ Completado ${vezes}x` : '');
+  }
+
+  async function mudaMapa(id) {
+    mapaMostrado = id;
+    ids['map-select'].disabled = true;
+    ids['map-climate'].textContent = 'Carregando…';
+    try {
+      const ativo = await faixa.selectMap(id);
+      if (destruido || !ativo) return;
+      const tema = temaDoMapa(id);
+      ids['map-climate'].textContent = tema.climate;
+      ids['map-climate'].style.color = tema.accent;
+      falhasDoMapa = 0;
+      try {
+        localStorage.setItem(CHAVE_DO_MAPA, id);
+      } catch {
+        // Not remembering the map is harmless.
+      }
+    } catch (e) {
+      console.error(e);
+      ids['map-climate'].textContent = 'Falha ao carregar. Selecione para tentar novamente.';
+      // Retried after a wait that grows, or at once on the player's next selection.
+      const espera = Math.min(ESPERA_DO_MAPA_MS[1], ESPERA_DO_MAPA_MS[0] * 2 ** falhasDoMapa++);
+      depois(() => {
+        if (mapaMostrado === id) mapaMostrado = null;
+      }, espera);
+    } finally {
+      if (!destruido) ids['map-select'].disabled = jogo.hideout.location !== 'home';
+    }
+  }
+
+  function celebraDesbloqueio() {
+    const hunt = HUNTS[jogo.hideout.unlocked];
+    ids['map-select'].classList.add('newly-unlocked');
+    depois(() => ids['map-select'].classList.remove('newly-unlocked'), CELEBRACAO_MS);
+    log.registra(
+      `<b class="gold">🎉 Nova hunt desbloqueada!</b> <span style="color:${temaDoMapa(hunt.mapa).accent}">${escapa(hunt.name)} · Tier ${hunt.tier}</span>`,
+    );
+  }
+
+  function aoEstado(estado) {
+    if (destruido) return;
+    const desbloqueioAntes = jogo.hideout.unlocked;
+    const { trocouClasse } = aplicaEstado(jogo, estado, { agora: performance.now(), resolveAnim: resolveAnimDe });
+    if (trocouClasse) faixa.ajusta();
+    const casa = jogo.hideout;
+    const emCasa = casa.location === 'home';
+    if (!emCasa && jogo.mapId !== mapaMostrado) mudaMapa(jogo.mapId);
+
+    ids['map-select'].disabled = !emCasa;
+    seletor.atualiza(casa.unlocked);
+    if (!pronto || !emCasa) seletor.indice = casa.huntIndex;
+    else if (seletor.indice > casa.unlocked) seletor.indice = 0;
+    // The first state is not a change: only a later one celebrates.
+    if (pronto && emCasa && casa.unlocked > desbloqueioAntes) celebraDesbloqueio();
+    if (emCasa) {
+      ids['map-climate'].textContent = 'HOME · zona segura';
+      ids['map-climate'].style.color = '';
+    } else if (mapaMostrado === jogo.mapId && ids['map-climate'].textContent !== 'Carregando…') {
+      ids['map-climate'].textContent = temaDoMapa(jogo.mapId).climate;
+    }
+    mostraCompletado();
+
+    ids['go-hunt'].hidden = !emCasa;
+    ids['go-hunt'].disabled = !emCasa;
+    ids.extract.hidden = emCasa;
+    ids['auto-next'].checked = casa.autoNext !== false;
+    escreve.texto(ids['hunt-progress'], progressoDaHunt(jogo));
+
+    caixa.querySelector('.painel-analise').hidden = emCasa;
+    ids['hideout-panel'].hidden = !emCasa;
+    ids['bt-mercado'].disabled = !emCasa;
+    ids['bt-pausa'].disabled = emCasa;
+    ids['bt-pausa'].textContent = jogo.rodando ? 'Pausar' : 'Continuar';
+    ids['bt-vel'].textContent = `${jogo.velocidade}x`;
+    if (!emCasa && aberto('mercado')) {
+      mostra('mercado', false);
+      ids['bt-mercado'].setAttribute('aria-pressed', 'false');
+    }
+
+    const inventario = assinaturaDoInventario(jogo);
+    if (mudou('inventario', inventario)) for (const p of paineis.inventario) p(jogo);
+    if (mudou('casa', assinaturaDaCasa(jogo))) for (const p of paineis.casa) p(jogo);
+    if (mudou('pocoes', assinaturaDasPocoes(jogo))) for (const p of paineis.pocoes) p(jogo);
+    if (mudou('heroi', assinaturaDoHeroi(jogo))) for (const p of paineis.heroi) p(jogo);
+    log.desenha(jogo);
+
+    if (!pronto) {
+      pronto = true;
+      abreSelecao(true);
+    } else if (aberto('selecao')) {
+      selecao.desenha();
+    }
+  }
+
+  function aoStatus(texto, erro) {
+    if (destruido) return;
+    escreve.texto(ids['save-status'], texto);
+    ids['save-status'].classList.toggle('erro', erro);
+    if (erro) ids['go-hunt'].disabled = true;
+  }
+
+  let acumuladoDeTexto = 0;
+  function aoRender(dt) {
+    if (destruido) return;
+    const S = stats(jogo);
+    const h = jogo.heroi;
+    if (h.anim && jogo.rodando) {
+      const ritmo = h.estado === 'attacking' ? S.ritmo : 1;
+      h.at = advanceVisualFrame(h.at, h.anim, dt, jogo.velocidade * ritmo);
+    }
+    if (!aberto('mercado') && !aberto('arena')) faixa.render(null, false, dt);
+    pintaHud(jogo, S);
+    pintaChefe();
+    acumuladoDeTexto += dt;
+    if (acumuladoDeTexto >= PAINEIS_DE_TEXTO_S) {
+      acumuladoDeTexto = 0;
+      const pontos = h.pontos ?? 0;
+      escreve.texto(ids['bt-attr-n'], pontos > 0 ? String(pontos) : '');
+      if (ids['bt-attr'].classList.contains('tem-ponto') !== pontos > 0) ids['bt-attr'].classList.toggle('tem-ponto');
+    }
+  }
+
+  function pintaChefe() {
+    const emCasa = jogo.hideout.location === 'home';
+    const indice = emCasa ? seletor.indice : jogo.hideout.huntIndex;
+    const hunt = HUNTS[indice] ?? HUNTS[0];
+    if (hunt === chefeDe) return;
+    chefeDe = hunt;
+    const { texto, titulo } = linhaDoChefe(hunt);
+    ids['boss-profile'].textContent = texto;
+    ids['boss-profile'].title = titulo;
+  }
+
+  let destruindo = false;
   return {
-    get jogo() {
-      return jogo;
+    jogo,
+    loop,
+    formataTempo,
+    /** Later screens mount their panels here: `redesenha(jogo)` runs when the panel's signature changes. */
+    montaPainel(tipo, redesenha) {
+      paineis[tipo].push(redesenha);
+      redesenha(jogo);
     },
-    command: canal.command,
     destroy() {
-      if (destruido) return;
+      if (destruindo) return;
+      destruindo = true;
       destruido = true;
       canal.stop();
+      loop.parar();
+      selecao.parar();
+      for (const limpa of limpezas.splice(0)) limpa();
     },
   };
+}
+
+function progressoDaHunt(jogo) {
+  if (jogo.hideout.location === 'home') return '';
+  if (jogo.inimigos.some((f) => f.subBoss && !(f.morto > 0) && !f.sumiu)) return 'Matriarca Âmbar · Sub-boss · Anel 10%';
+  const abates = Math.min(jogo.killsNoStage ?? 0, ABATES_ATE_CHEFE);
+  return `${abates}/${ABATES_ATE_CHEFE} · ${abates >= ABATES_ATE_CHEFE ? 'Chefe' : 'Abates'}`;
 }
