@@ -13,6 +13,7 @@ import {
 } from '../dist/src/ui/signatures.js';
 import { aplicaEstado } from '../dist/src/ui/state-apply.js';
 import { zoomDaJanela } from '../dist/src/ui/zoom.js';
+import { esperaDoMapa } from '../dist/src/client.js';
 
 test('zoom: the client box fits the window, in hundredths, between 0.5 and 1', () => {
   const casos = [[1000, 700, 0.82], [615, 900, 0.5], [1400, 415, 0.5], [1216, 816, 1], [3000, 2000, 1], [1216, 700, 0.86]];
@@ -123,4 +124,8 @@ test('the hunt selector: every hunt once, grouped by tier in table order, locked
   assert.deepEqual([quinta.bloqueada, sexta.bloqueada], [false, true]);
   assert.equal(sexta.rotulo, `🔒 ${HUNTS[5].name} · T${HUNTS[5].tier}`);
   assert.equal(quinta.rotulo, `${HUNTS[4].name} · T${HUNTS[4].tier}`);
+});
+
+test('a map that fails to load is tried again after 2, 4, 8 … s, at most a minute apart', () => {
+  assert.deepEqual([0, 1, 2, 3, 5, 6, 20].map(esperaDoMapa), [2000, 4000, 8000, 16000, 60000, 60000, 60000]);
 });

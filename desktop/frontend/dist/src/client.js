@@ -34,7 +34,11 @@ const CHAVE_DO_MAPA = 'palework-map';
 const CELEBRACAO_MS = 6000;
 const PAINEIS_DE_TEXTO_S = 0.25;
 // A map that failed to load is tried again after a wait that doubles, up to a minute.
-const ESPERA_DO_MAPA_MS = [2000, 60_000];
+const ESPERA_DO_MAPA_MS = 2000;
+const ESPERA_DO_MAPA_MAX_MS = 60_000;
+
+/** The wait before loading a map again after `falhas` failures in a row. */
+export const esperaDoMapa = (falhas) => Math.min(ESPERA_DO_MAPA_MAX_MS, ESPERA_DO_MAPA_MS * 2 ** falhas);
 
 const OVERLAYS = [
   ['mercado', 'mercado-aberto'],
@@ -57,7 +61,8 @@ function montaLayout(usuario) {
   const marca = el('div', { class: 'marca' }, [
     el('img', { src: '/assets/brand/logo.png', alt: 'Logo Vellumhold', width: 70, height: 38 }),
     el('span', { class: 'marca-nome', texto: 'VELLUMHOLD' }),
-    botao('bt-som', 'Som ligado', { hidden: true, 'aria-pressed': 'false' }),
+    // In the desktop window the menu's switch is the only one.
+    botao('bt-som', 'Som ligado', { hidden: !location.pathname.startsWith('/gameplay'), 'aria-pressed': 'false' }),
     el('span', { id: 'server-status', class: 'server-status' }),
   ]);
   const topo = el('div', { class: 'topo' }, [
@@ -165,7 +170,7 @@ export function bootClient(raiz, ctx) {
   try {
     const lembrado = localStorage.getItem(CHAVE_DO_MAPA);
     const primeira = HUNTS.findIndex((h) => h.mapa === lembrado);
-    if (primeira >= 0 && primeira <= jogo.hideout.unlocked) seletor.indice = primeira;
+    if (primeira >= 0) seletor.indice = primeira;
   } catch {
     // Storage may be unavailable; the first hunt stays selected.
   }
@@ -323,11 +328,10 @@ export function bootClient(raiz, ctx) {
     } catch (e) {
       console.error(e);
       ids['map-climate'].textContent = 'Falha ao carregar. Selecione para tentar novamente.';
-      // Retried after a wait that grows, or at once on the player's next selection.
-      const espera = Math.min(ESPERA_DO_MAPA_MS[1], ESPERA_DO_MAPA_MS[0] * 2 ** falhasDoMapa++);
+      // Tried again after a wait that grows, never on every state.
       depois(() => {
         if (mapaMostrado === id) mapaMostrado = null;
-      }, espera);
+      }, esperaDoMapa(falhasDoMapa++));
     } finally {
       if (!destruido) ids['map-select'].disabled = jogo.hideout.location !== 'home';
     }

@@ -1,0 +1,176 @@
+import { test, after, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { abreNavegador } from '../support/browser.js';
+import { startHarness } from '../support/harness.js';
+import { startGameServer } from '../support/game-server.js';
+
+let jogo;
+let harness;
+let navegador;
+before(async () => {
+  jogo = await startGameServer();
+  harness = await startHarness(jogo.origem);
+  navegador = await abreNavegador();
+});
+after(async () => {
+  await navegador?.close();
+  await harness?.close();
+  await jogo?.close();
+});
+
+const SENHA = 'frase boa 12';
+
+/** A page that records policy violations, script errors, console errors and the game commands sent. */
+async function novaPagina() {
+  const pagina = await navegador.contexto.newPage();
+  await pagina.setViewportSize({ width: 1280, height: 860 });
+  const problemas = [];
+  const comandos = [];
+  pagina.on('pageerror', (e) => problemas.push(e.message));
+  pagina.on('console', (m) => m.type() === 'error' && problemas.push(m.text()));
+  pagina.on('request', (r) => {
+    if (r.url().endsWith('/api/game')) comandos.push(JSON.parse(r.postData()).action);
+  });
+  await pagina.addInitScript(() => {
+    document.addEventListener('securitypolicyviolation', (e) => {
+      globalThis.__violacoes = [...(globalThis.__violacoes ?? []), `${e.violatedDirective} ${e.blockedURI}`];
+    });
+    // Every animation frame asked for, so a second frame loop left running would show.
+    const pede = globalThis.requestAnimationFrame.bind(globalThis);
+    globalThis.__quadros = 0;
+    globalThis.requestAnimationFrame = (f) => {
+      globalThis.__quadros++;
+      return pede(f);
+    };
+  });
+  await pagina.goto(harness.url);
+  return { pagina, problemas, comandos };
+}
+
+async function cadastra(pagina, usuario, nick) {
+  // A session left by an earlier test lives on in the shell.
+  await pagina.waitForSelector('.auth-cartao, .cliente');
+  if (await pagina.$('.cliente')) {
+    await pagina.evaluate(() => globalThis.PALEWORK_AUTH.sair());
+    await pagina.waitForSelector('.auth-cartao');
+  }
+  await pagina.getByRole('tab', { name: 'Criar conta' }).click();
+  await pagina.fill('input[name=usuario]', usuario);
+  await pagina.fill('input[name=senha]', SENHA);
+  await pagina.fill('input[name=confirmacao]', SENHA);
+  await pagina.fill('input[name=nick]', nick);
+  await pagina.click('.auth-enviar');
+  await pagina.waitForSelector('.cliente.selecao-aberta');
+}
+
+const selecao = (pagina) => pagina.locator('#selecao');
+const botaoDaSelecao = (pagina, nome) => selecao(pagina).getByRole('button', { name: nome, exact: true });
+
+test('character selection: one pedestal after registering; create, enter, come back, delete', async () => {
+  const { pagina, problemas } = await novaPagina();
+  await cadastra(pagina, 'selecionador', 'Primeira');
+  const pedestais = selecao(pagina).locator('.sel-pedestal');
+  await pagina.waitForFunction(() => document.querySelectorAll('#selecao .sel-pedestal').length === 5);
+  assert.equal(await selecao(pagina).getByText('Vazio', { exact: true }).count(), 4);
+  assert.match(await pedestais.first().textContent(), /Primeira/);
+
+  await selecao(pagina).getByText('Vazio', { exact: true }).first().click();
+  const criacao = pagina.getByRole('dialog');
+  await criacao.getByLabel('Nome do personagem').fill('Segunda');
+  await criacao.getByRole('button', { name: /Archer/ }).click();
+  await criacao.getByRole('button', { name: 'Criar', exact: true }).click();
+  await pagina.waitForFunction(() => document.querySelector('#selecao')?.textContent.includes('Segunda'));
+
+  await botaoDaSelecao(pagina, 'Entrar').click();
+  await pagina.waitForFunction(() => !document.querySelector('.cliente').classList.contains('selecao-aberta'));
+  await pagina.waitForFunction(() => document.querySelector('#hud-cls').textContent === 'Segunda · ARCHER');
+
+  await pagina.click('#bt-chars');
+  await pedestais.filter({ hasText: 'Primeira' }).click();
+  await botaoDaSelecao(pagina, 'Entrar').click();
+  await pagina.waitForFunction(() => document.querySelector('#hud-cls').textContent === 'Primeira · MAGO');
+
+  await pagina.click('#bt-chars');
+  await pedestais.filter({ hasText: 'Segunda' }).click();
+  await botaoDaSelecao(pagina, 'Apagar personagem').click();
+  const apagar = pagina.getByRole('alertdialog', { name: 'Apagar personagem' });
+  const confirma = apagar.getByRole('button', { name: 'Apagar para sempre' });
+  await apagar.getByLabel('Digite o nome do personagem para confirmar').fill('segund');
+  assert.equal(await confirma.isDisabled(), true);
+  await apagar.getByLabel('Digite o nome do personagem para confirmar').fill('  sEGUNDA ');
+  await confirma.click();
+  await pagina.waitForFunction(
+    () => ![...document.querySelectorAll('#selecao .sel-pedestal')].some((p) => p.textContent.includes('Segunda')),
+  );
+  assert.equal(await selecao(pagina).getByText('Vazio', { exact: true }).count(), 4);
+  // The session lives in the shell, not in the page: log out for the next test.
+  await botaoDaSelecao(pagina, 'Sair da conta').click();
+  await pagina.waitForSelector('.auth-cartao');
+
+  assert.deepEqual(problemas, []);
+  assert.deepEqual(await pagina.evaluate(() => globalThis.__violacoes ?? []), []);
+  await pagina.close();
+});
+
+test('the game screen: selector by tier, HUD from the state, pause and speed, refusals in red, one loop after logging in again', async () => {
+  const { pagina, problemas, comandos } = await novaPagina();
+  await cadastra(pagina, 'jogador', 'Heroina');
+  await botaoDaSelecao(pagina, 'Entrar').click();
+
+  const opcoes = await pagina.$$eval('#map-select optgroup', (grupos) =>
+    grupos.map((g) => ({ rotulo: g.label, n: g.children.length, livres: [...g.children].filter((o) => !o.disabled).length })),
+  );
+  assert.equal(opcoes.reduce((n, g) => n + g.n, 0), 98);
+  assert.equal(opcoes[0].rotulo, 'Tier 1');
+  assert.equal(opcoes.reduce((n, g) => n + g.livres, 0), 1, 'only the first hunt is open');
+  assert.match(await pagina.locator('#map-select option:disabled').first().textContent(), /^🔒 /);
+
+  assert.equal(await pagina.textContent('#hud-lv'), '1');
+  assert.equal(await pagina.textContent('#hud-stage'), '1');
+  assert.equal(await pagina.textContent('#hud-ouro'), '0');
+  assert.equal(await pagina.textContent('#map-climate'), 'HOME · zona segura');
+  // The first state is no change: nothing to celebrate, and the page's own line survives it.
+  assert.equal(await pagina.$eval('#map-select', (s) => s.classList.contains('newly-unlocked')), false);
+  assert.match(await pagina.textContent('#log'), /Client iniciado\./);
+  assert.doesNotMatch(await pagina.textContent('#log'), /Nova hunt/);
+
+  await pagina.click('#bt-vel');
+  await pagina.waitForFunction(() => document.querySelector('#bt-vel').textContent === '1x');
+  await pagina.click('#go-hunt');
+  await pagina.waitForFunction(() => !document.querySelector('#extract').hidden);
+  assert.equal(await pagina.isDisabled('#bt-pausa'), false);
+  await pagina.click('#bt-pausa');
+  await pagina.waitForFunction(() => document.querySelector('#bt-pausa').textContent === 'Continuar');
+  assert.ok(comandos.includes('speed') && comandos.includes('go') && comandos.includes('pause'));
+
+  // A refused command: the answer's text in the error colour.
+  await pagina.keyboard.press('1');
+  await pagina.waitForFunction(
+    () => document.querySelector('#save-status').textContent === 'Sem pocoes compradas. Compre no mercador.',
+  );
+  const cor = await pagina.$eval('#save-status', (e) => getComputedStyle(e).color);
+  assert.equal(cor, 'rgb(209, 70, 111)');
+
+  // Log out and in again: one channel and one frame loop, as before.
+  await pagina.click('#bt-sair');
+  await pagina.waitForSelector('.auth-cartao');
+  await pagina.fill('input[name=usuario]', 'jogador');
+  await pagina.fill('input[name=senha]', SENHA);
+  await pagina.click('.auth-enviar');
+  await pagina.waitForSelector('.cliente.selecao-aberta');
+  await botaoDaSelecao(pagina, 'Voltar ao jogo').click();
+  const antes = { quadros: await pagina.evaluate(() => globalThis.__quadros), polls: comandos.filter((c) => c === 'sync').length };
+  await pagina.waitForTimeout(3000);
+  const quadros = (await pagina.evaluate(() => globalThis.__quadros)) - antes.quadros;
+  const polls = comandos.filter((c) => c === 'sync').length - antes.polls;
+  // Paused in a hunt the poll runs every 250 ms; two channels would double it.
+  assert.ok(polls >= 6 && polls <= 14, `${polls} polls in 3 s`);
+  assert.ok(quadros <= 200, `${quadros} frames asked for in 3 s`);
+
+  await pagina.click('#bt-sair');
+  await pagina.waitForSelector('.auth-cartao');
+
+  assert.deepEqual(problemas, []);
+  assert.deepEqual(await pagina.evaluate(() => globalThis.__violacoes ?? []), []);
+  await pagina.close();
+});

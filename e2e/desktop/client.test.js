@@ -1,0 +1,86 @@
+import { test, after, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn, execFile } from 'node:child_process';
+import { mkdir, writeFile } from 'node:fs/promises';
+import path from 'node:path';
+import { promisify } from 'node:util';
+import { fileURLToPath } from 'node:url';
+import { startXvfb, screenshot, waitForWindow } from '../support/xvfb.js';
+import { startKeyring } from '../support/keyring.js';
+import { startGameServer } from '../support/game-server.js';
+import { encerra } from '../support/processos.js';
+
+const run = promisify(execFile);
+const BUILD = fileURLToPath(new URL('../../build/', import.meta.url));
+const LARGURA = 1600;
+const ALTURA = 900;
+
+let x;
+let chaveiro;
+before(async () => {
+  [x, chaveiro] = await Promise.all([startXvfb({ largura: LARGURA, altura: ALTURA }), startKeyring()]);
+});
+after(async () => {
+  await Promise.all([x?.close(), chaveiro?.close()]);
+});
+
+/** Registers and logs in over HTTP; the session token the server handed out. */
+async function contaComSessao(origem) {
+  const corpo = (o) => ({ method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(o) });
+  const senha = 'frase boa 12';
+  const r = await fetch(`${origem}/api/register`, corpo({ usuario: 'janela', senha, nick: 'Janela', cls: 'warrior' }));
+  assert.equal(r.status, 201);
+  const l = await fetch(`${origem}/api/login`, corpo({ usuario: 'janela', senha }));
+  return l.headers.get('set-cookie').match(/pw_session=([0-9a-f]{64})/)[1];
+}
+
+/** The colours in a rectangle of a screenshot, and the colour at its centre. */
+async function regiao(arquivo, x0, y0, w, h) {
+  const recorte = ['-crop', `${w}x${h}+${x0}+${y0}`, '+repage'];
+  const { stdout: n } = await run('/usr/bin/convert', [arquivo, ...recorte, '-format', '%k', 'info:']);
+  const { stdout: centro } = await run('/usr/bin/convert', [
+    arquivo, ...recorte, '-format', `%[pixel:p{${w >> 1},${h >> 1}}]`, 'info:',
+  ]);
+  return { cores: Number(n), centro: centro.trim() };
+}
+
+test('the real window shows the client box after login: strip, HUD and side column', async () => {
+  const jogo = await startGameServer();
+  const env = { ...chaveiro.env, DISPLAY: x.display, NO_AT_BRIDGE: '1' };
+  const config = path.join(env.XDG_CONFIG_HOME, 'Vellumhold', 'config.json');
+  await mkdir(path.dirname(config), { recursive: true });
+  await writeFile(config, JSON.stringify({ largura: LARGURA, altura: ALTURA, telaCheia: false, som: false }));
+  // A remembered session: the window opens straight into the game.
+  const token = await contaComSessao(jogo.origem);
+  const guarda = spawn('secret-tool', ['store', '--label=sessao', 'service', 'Quillanmarch', 'username', `sessao:${new URL(jogo.origem).host}`], { env });
+  guarda.stdin.end(token);
+  assert.equal((await new Promise((ok) => guarda.once('exit', ok))), 0);
+
+  const programa = spawn(`${BUILD}bin/desktop`, ['--servidor', jogo.origem], { env, stdio: ['ignore', 'inherit', 'inherit'] });
+  try {
+    await waitForWindow(x.display, 'Vellumhold');
+    // The first state opens the character selection; Escape closes it once a character is in play.
+    await new Promise((ok) => setTimeout(ok, 6000));
+    const { stdout: id } = await run('xdotool', ['search', '--name', '^Vellumhold$'], { env });
+    const janela = id.trim().split('\n')[0];
+    await run('xdotool', ['windowfocus', '--sync', janela], { env });
+    await run('xdotool', ['key', 'Escape'], { env });
+    await new Promise((ok) => setTimeout(ok, 1500));
+
+    await mkdir(`${BUILD}test-output`, { recursive: true });
+    const arquivo = `${BUILD}test-output/desktop-client.png`;
+    await screenshot(x.display, arquivo);
+    // The 1200 × 800 box is centred in the web view, below the menu bar: left edge at 200 and
+    // its top somewhere between 50 and 80 depending on the bar. The regions keep inside that.
+    const topo = 65;
+    const faixa = await regiao(arquivo, 200 + 40, topo + 220, 700, 180);
+    assert.ok(faixa.cores > 20, `the strip area holds ${faixa.cores} colours`);
+    const lado = await regiao(arquivo, 200 + 860, topo + 300, 300, 200);
+    assert.equal(lado.centro, 'srgb(26,22,31)', 'the side column’s panel');
+    const hud = await regiao(arquivo, 200 + 250, topo + 48, 300, 30);
+    assert.ok(hud.cores > 4, 'the top bar carries the HUD');
+  } finally {
+    await encerra(programa);
+    await jogo.close();
+  }
+});
