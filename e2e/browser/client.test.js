@@ -134,6 +134,10 @@ test('the game screen: selector by tier, HUD from the state, pause and speed, re
   assert.match(await pagina.textContent('#log'), /Client iniciado\./);
   assert.doesNotMatch(await pagina.textContent('#log'), /Nova hunt/);
 
+  // Screens still to come open no empty cover over the game.
+  for (const botao of ['#bt-attr', '#bt-ranking', '#bt-arena', '#bt-mercado']) await pagina.click(botao);
+  assert.equal(await pagina.$eval('.cliente', (c) => c.className), 'cliente');
+
   await pagina.click('#bt-vel');
   await pagina.waitForFunction(() => document.querySelector('#bt-vel').textContent === '1x');
   await pagina.click('#go-hunt');

@@ -182,8 +182,9 @@ export function bootClient(raiz, ctx) {
   });
   const escreve = criaEscritor();
   const mudou = criaAssinaturas();
-  // Panels of later screens mount here; each redraws when its signature changes.
-  const paineis = { inventario: [], casa: [], pocoes: [], heroi: [] };
+  // Panels of later screens mount here: the first four redraw when their signature changes,
+  // `estado` panels see every state, `texto` panels refresh four times a second.
+  const paineis = { inventario: [], casa: [], pocoes: [], heroi: [], estado: [], texto: [] };
 
   let pronto = false;
   let destruido = false;
@@ -194,6 +195,8 @@ export function bootClient(raiz, ctx) {
   // Overlays: one class on the client box each.
   const aberto = (id) => caixa.classList.contains(OVERLAYS.find(([o]) => o === id)[1]);
   function mostra(id, sim) {
+    // A screen not mounted yet would open as an empty cover over the whole client.
+    if (sim && !ids[id].hasChildNodes()) return;
     caixa.classList.toggle(OVERLAYS.find(([o]) => o === id)[1], sim);
   }
 
@@ -391,6 +394,7 @@ export function bootClient(raiz, ctx) {
     if (mudou('casa', assinaturaDaCasa(jogo))) for (const p of paineis.casa) p(jogo);
     if (mudou('pocoes', assinaturaDasPocoes(jogo))) for (const p of paineis.pocoes) p(jogo);
     if (mudou('heroi', assinaturaDoHeroi(jogo))) for (const p of paineis.heroi) p(jogo);
+    for (const p of paineis.estado) p(jogo);
     log.desenha(jogo);
 
     if (!pronto) {
@@ -423,6 +427,7 @@ export function bootClient(raiz, ctx) {
     acumuladoDeTexto += dt;
     if (acumuladoDeTexto >= PAINEIS_DE_TEXTO_S) {
       acumuladoDeTexto = 0;
+      for (const p of paineis.texto) p(jogo);
       const pontos = h.pontos ?? 0;
       escreve.texto(ids['bt-attr-n'], pontos > 0 ? String(pontos) : '');
       if (ids['bt-attr'].classList.contains('tem-ponto') !== pontos > 0) ids['bt-attr'].classList.toggle('tem-ponto');
@@ -445,7 +450,11 @@ export function bootClient(raiz, ctx) {
     jogo,
     loop,
     formataTempo,
-    /** Later screens mount their panels here: `redesenha(jogo)` runs when the panel's signature changes. */
+    /**
+     * Later screens mount their panels here: `redesenha(jogo)` runs now and then whenever the
+     * panel's kind says (its signature changed, every state, or four times a second).
+     * @param {'inventario'|'casa'|'pocoes'|'heroi'|'estado'|'texto'} tipo
+     */
     montaPainel(tipo, redesenha) {
       paineis[tipo].push(redesenha);
       redesenha(jogo);
