@@ -277,7 +277,6 @@ export function bootClient(raiz, ctx) {
   });
   ouve(ids['map-select'], 'change', () => {
     mostraCompletado();
-    chefeDe = null;
     falhasDoMapa = 0;
   });
 
