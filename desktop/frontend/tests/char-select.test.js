@@ -1,8 +1,9 @@
-import { test } from 'node:test';
+import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { shape } from './helpers/node-canvas.js';
-import { makeCanvas } from '../dist/src/art/canvas.js';
-import { desenhaHeroiProvisorio } from '../dist/src/art/hero-standin.js';
+import './helpers/art-files.js';
+import {
+  preloadArcher, preloadBarbarian, preloadCasters, preloadCrossbowman, preloadWarrior,
+} from '../dist/src/art/heroes.js';
 import {
   assinaturaPersonagens,
   avisoApagar,
@@ -12,6 +13,9 @@ import {
   estadoBotoes,
   idEmJogo,
 } from '../dist/src/ui/char-select.js';
+
+// The pedestals draw the real hero sheets, as on the page after its boot.
+before(() => Promise.all([preloadWarrior(), preloadArcher(), preloadBarbarian(), preloadCrossbowman(), preloadCasters()]));
 
 const ana = { id: 'a', nick: 'Ana', cls: 'mage', nivel: 12, look: { dye: 'navy' }, ativo: true };
 const bia = { id: 'b', nick: 'Bia', cls: 'archer', nivel: 3, look: {}, ativo: false };
@@ -97,29 +101,6 @@ test('deletion confirmation and warning', () => {
     avisoApagar(caio),
     '(sem nome) · Warrior · Level 1 será apagado para sempre: nível, pontos, equipamento, mochila, ouro, poções, joias e o progresso das hunts. O baú da casa é da conta e continua. Não dá para desfazer.',
   );
-});
-
-test('stand-in hero: feet on the ground line, centred, a two-frame bob, hard edges', () => {
-  const pinta = (quadro, cls = 'warrior', look = {}) => {
-    const { canvas, ctx } = makeCanvas(136, 176);
-    ctx.imageSmoothingEnabled = true;
-    desenhaHeroiProvisorio(ctx, cls, look, 68, 146, 2, quadro);
-    assert.equal(ctx.imageSmoothingEnabled, false);
-    return shape(canvas);
-  };
-  for (const cls of ['warrior', 'mage', 'shaman', 'archer', 'crossbowman', 'barbaro', 'nope']) {
-    for (const look of [{}, { height: 0 }, { height: 2 }]) {
-      const linhas = pinta(0, cls, look);
-      const solidas = linhas.map((l, y) => (l.includes('#') ? y : -1)).filter((y) => y >= 0);
-      assert.equal(Math.max(...solidas), 145, `${cls} ${JSON.stringify(look)}: lowest row`);
-      // the legs straddle the centre evenly
-      const pes = linhas[145];
-      assert.equal(pes.indexOf('#') - 0, 136 - 1 - pes.lastIndexOf('#'), `${cls}: feet centred`);
-    }
-  }
-  assert.notDeepEqual(pinta(1), pinta(0));
-  assert.deepEqual(pinta(2), pinta(0));
-  assert.deepEqual(pinta(-1), pinta(1));
 });
 
 // --- The screen itself, over a minimal page: just enough DOM for `el`, events and canvases. ---

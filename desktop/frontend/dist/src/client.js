@@ -1,10 +1,10 @@
 // The in-game screen: the 1200 × 800 client box with the strip, the HUD, the hunt controls, the
 // log, the side tabs and the overlays. The server simulates; the shell applies each state it
 // sends to the page's own record, redraws what changed and turns clicks and keys into commands.
+import { buildCharacter, lookInicial } from './art/heroes.js';
 import { temaDoMapa } from './art/map-themes.js';
 import { connectGame } from './engine/connection.js';
 import { createLoop } from './engine/loop.js';
-import { classeDe } from './game/classes.js';
 import { advanceVisualFrame, resolveAnimDe, setAnim } from './game/hero-clips.js';
 import { formataTempo } from './game/hunt-analyser.js';
 import { HUNTS } from './game/hunts.js';
@@ -163,8 +163,9 @@ export function bootClient(raiz, ctx) {
   raiz.replaceChildren(el('div', { class: 'pagina-cliente' }, [caixa]));
 
   const jogo = createGame('warrior');
-  jogo.look = { ...classeDe('warrior').lookPadrao };
+  jogo.look = lookInicial('warrior');
   const faixa = createStrip(ids.faixa, jogo);
+  let sheet = buildCharacter(jogo.cls, jogo.look);
   const seletor = createHuntSelect(ids['map-select']);
   seletor.atualiza(jogo.hideout.unlocked);
   try {
@@ -233,7 +234,7 @@ export function bootClient(raiz, ctx) {
     estaRodando: () => false,
     velocidade: () => jogo.velocidade,
   });
-  faixa.ajusta();
+  faixa.ajusta(sheet);
   setAnim(jogo.heroi, 'idle');
   jogo.hunt.inicio = Date.now();
   jogo.rodando = false;
@@ -243,7 +244,7 @@ export function bootClient(raiz, ctx) {
 
   ouve(globalThis, 'resize', () => {
     ajustaZoom();
-    faixa.ajusta();
+    faixa.ajusta(sheet);
   });
 
   // Expedition controls and the top bar.
@@ -351,8 +352,16 @@ export function bootClient(raiz, ctx) {
   function aoEstado(estado) {
     if (destruido) return;
     const desbloqueioAntes = jogo.hideout.unlocked;
-    const { trocouClasse } = aplicaEstado(jogo, estado, { agora: performance.now(), resolveAnim: resolveAnimDe });
-    if (trocouClasse) faixa.ajusta();
+    const { trocouClasse, trocouAparencia } = aplicaEstado(jogo, estado, {
+      agora: performance.now(),
+      resolveAnim: resolveAnimDe,
+    });
+    // A record without a look of its own wears its class's colours.
+    if (trocouClasse && !Object.hasOwn(estado, 'look')) jogo.look = lookInicial(jogo.cls);
+    if (trocouClasse || trocouAparencia) {
+      sheet = buildCharacter(jogo.cls, jogo.look);
+      faixa.ajusta(sheet);
+    }
     const casa = jogo.hideout;
     const emCasa = casa.location === 'home';
     if (!emCasa && jogo.mapId !== mapaMostrado) mudaMapa(jogo.mapId);
@@ -420,7 +429,7 @@ export function bootClient(raiz, ctx) {
       const ritmo = h.estado === 'attacking' ? S.ritmo : 1;
       h.at = advanceVisualFrame(h.at, h.anim, dt, jogo.velocidade * ritmo);
     }
-    if (!aberto('mercado') && !aberto('arena')) faixa.render(null, false, dt);
+    if (!aberto('mercado') && !aberto('arena')) faixa.render(sheet, false, dt);
     pintaHud(jogo, S);
     pintaChefe();
     acumuladoDeTexto += dt;

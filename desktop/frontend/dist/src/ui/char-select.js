@@ -2,7 +2,9 @@
 // deleting. The server owns every rule; this screen only asks and shows the answer. Nicks come
 // from players and go into the page as text only.
 
-import { desenhaHeroiProvisorio } from '../art/hero-standin.js';
+import { wrapFrame } from '../art/frames.js';
+import { groundOffset } from '../art/grounding.js';
+import { buildCharacter, lookInicial } from '../art/heroes.js';
 import { NICK_MAX } from '../game/auth/policy.js';
 import { CLASSES, CLASS_IDS, classeDe } from '../game/classes.js';
 import { el } from './dom.js';
@@ -18,8 +20,6 @@ const PED_W = 136;
 const PED_H = 176;
 const CARTAO_W = 120;
 const CARTAO_H = 112;
-// Hero cells are 60 × 56 with the feet on row 54; pedestals draw them at twice that size.
-const CELULA_PE = 54;
 
 const TXT_EM_JOGO = 'Esse personagem está em jogo: entre com outro para apagar este.';
 const TXT_EXTRACAO = 'Seu personagem atual voltará para casa com os itens da mochila antes da troca.';
@@ -148,14 +148,21 @@ function pintaPedestal(ctx, cor, aceso, t) {
   ctx.restore();
 }
 
-// The one place that knows how a hero is painted. With the painted sheets this becomes the idle
-// row's frame wrapped over its length, drawn at `escala` with its ground offset × `escala`
-// added to `chao`.
+/** Frame `quadro` of the idle row of a class in a look (the class's own look when none is stored). */
+function quadroOcioso(cls, look, quadro) {
+  const { frames } = buildCharacter(cls, look ?? lookInicial(cls)).rows[0];
+  return frames[wrapFrame(quadro, frames.length)];
+}
+
+/** A hero at `escala`, centred on `x`, its measured feet on `chao`, hard pixel edges. */
 function pintaHeroi(ctx, cls, look, x, chao, escala, quadro, alfa) {
+  const frame = quadroOcioso(cls, look, quadro);
+  const w = frame.width * escala;
+  const h = frame.height * escala;
   ctx.save();
   ctx.imageSmoothingEnabled = false;
   ctx.globalAlpha = alfa;
-  desenhaHeroiProvisorio(ctx, cls, look ?? {}, x, chao, escala, quadro);
+  ctx.drawImage(frame, Math.round(x - w / 2), Math.round(chao + groundOffset(frame) * escala - h), w, h);
   ctx.restore();
 }
 
@@ -520,7 +527,8 @@ export function createCharSelect(host, jogo, api) {
       for (const { id, ctx } of cartoes) {
         const escolhido = id === classeEscolhida;
         ctx.clearRect(0, 0, CARTAO_W, CARTAO_H);
-        pintaHeroi(ctx, id, CLASSES[id].lookPadrao, CARTAO_W / 2, CELULA_PE * 2, 2, escolhido ? quadro : 0, 1);
+        ctx.imageSmoothingEnabled = false;
+        ctx.drawImage(quadroOcioso(id, null, escolhido ? quadro : 0), 0, 0, CARTAO_W, CARTAO_H);
       }
     }
   }

@@ -1,6 +1,10 @@
-// A plain stand-in for the combat strip until the painted one arrives: the ground, the foes as
-// blocks and the hero's name, drawn with the strip's own interface so the shell never changes.
+// A plain stand-in for the combat strip until the painted one arrives: the sky of the map, the
+// ground, the foes as blocks and the hero from its sheet, drawn with the strip's own interface so
+// the shell never changes.
+import { wrapFrame } from '../art/frames.js';
+import { groundOffset } from '../art/grounding.js';
 import { temaDoMapa } from '../art/map-themes.js';
+import { PAPEIS } from '../game/hero-clips.js';
 
 export function createStrip(canvas, jogo) {
   const ctx = canvas.getContext('2d');
@@ -9,8 +13,9 @@ export function createStrip(canvas, jogo) {
   let margemX = 0;
   let margemY = 0;
   let mapa = null;
+  let escala = 2;
 
-  function ajusta() {
+  function ajusta(sheet) {
     dpr = Math.min(globalThis.devicePixelRatio || 1, 2);
     const rw = canvas.clientWidth;
     const rh = canvas.clientHeight;
@@ -20,9 +25,28 @@ export function createStrip(canvas, jogo) {
     zoom = Math.max(1, Math.min(rw / w, rh / h));
     margemX = Math.round((rw - w * zoom) / 2);
     margemY = Math.round((rh - h * zoom) / 2);
+    if (sheet?.cellH) escala = Math.min(4, Math.max(1, Math.floor((jogo.world.chao - 14) / sheet.cellH)));
   }
 
-  function render() {
+  function heroi(sheet, chao) {
+    const h = jogo.heroi;
+    const linha = h?.anim && sheet?.rows[PAPEIS.indexOf(h.anim.role)];
+    if (!linha?.frames.length) return;
+    const frame = linha.frames[wrapFrame(h.at, linha.frames.length)];
+    const w = sheet.cellW * escala;
+    const alto = sheet.cellH * escala;
+    ctx.fillStyle = '#00000055';
+    ctx.beginPath();
+    ctx.ellipse(h.x, chao + 1, 0.2 * w, 3.2, 0, 0, Math.PI * 2);
+    ctx.fill();
+    ctx.save();
+    ctx.translate(Math.round(h.x), chao);
+    ctx.scale(h.face < 0 ? -1 : 1, 1);
+    ctx.drawImage(frame, -w / 2, groundOffset(frame) * escala - alto, w, alto);
+    ctx.restore();
+  }
+
+  function render(sheet) {
     const { w, h, chao } = jogo.world;
     ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
     ctx.fillStyle = '#0b080d';
@@ -45,13 +69,7 @@ export function createStrip(canvas, jogo) {
       ctx.fillRect(Math.round(foe.x - lado / 2), chao - lado, lado, lado);
     }
     ctx.globalAlpha = 1;
-    const x = jogo.heroi?.x ?? jogo.world.ancora ?? 120;
-    ctx.fillStyle = '#e3a44b';
-    ctx.fillRect(Math.round(x) - 5, chao - 28, 10, 28);
-    ctx.font = '9px Silkscreen, monospace';
-    ctx.textAlign = 'center';
-    ctx.fillStyle = '#ece2ea';
-    ctx.fillText(jogo.nick ?? '', Math.round(x), chao - 34);
+    heroi(sheet, chao);
   }
 
   return {
@@ -62,7 +80,7 @@ export function createStrip(canvas, jogo) {
       return true;
     },
     get escala() {
-      return 2;
+      return escala;
     },
     get zoom() {
       return zoom;

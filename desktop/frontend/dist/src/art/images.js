@@ -1,0 +1,24 @@
+// Decoding of the art images. The page fetches from its own origin and decodes off the main
+// thread (this also passes our content security policy and works in WebKitGTK); Node has neither
+// and installs its own loader once, so the art modules run unchanged in both.
+
+async function fromPage(url) {
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
+  return createImageBitmap(await response.blob());
+}
+
+let load = fromPage;
+
+/** Replaces how images are decoded: `loader(url)` answers a promise of a drawable image. */
+export function setImageLoader(loader) {
+  load = loader;
+}
+
+/**
+ * The decoded image at `url`, relative to the page's origin. Rejects on a failed request or decode.
+ * @returns {Promise<CanvasImageSource & {width: number, height: number}>}
+ */
+export async function loadImage(url) {
+  return load(url);
+}
