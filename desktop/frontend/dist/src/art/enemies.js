@@ -1,7 +1,13 @@
-// Monster art: which painted atlas each monster type wears, and how tall it stands on the strip.
-// The look follows the type's name, not its combat numbers, so monsters kept in old runs get it.
+// Monster art: which painted atlas each monster type wears, how tall it stands on the strip, and
+// the pose it shows. The look follows the type's name, not its combat numbers, so monsters kept
+// in old runs get it. Atlases are cut and measured once at load; drawing copies a cached cell.
 
 import { congela } from '../game/table.js';
+import { makeCanvas } from './canvas.js';
+import { legacyFrames, legacyPainter, legacyPose } from './foe-legacy.js';
+import { wrapFrame } from './frames.js';
+import { loadImage } from './images.js';
+import { clamp } from './plot.js';
 
 /**
  * Art id → `name` (the monster type id that selects it), `height` (world pixels of its tallest
@@ -36,3 +42,220 @@ export const ENEMY_ART = congela({
   'ogre-boss': { name: 'Ogro Quebra-rocha', height: 106 },
   'spider-queen': { name: 'Matriarca Âmbar', height: 77 },
 });
+
+/**
+ * One cut pose of a creature's atlas. Cells are kept whole (128 × 128); the measured rows and
+ * columns say where the creature stands in them.
+ * @typedef {object} EnemyFrame
+ * @property {HTMLCanvasElement} canvas the cell, faint fringe cleared
+ * @property {number} baseline one past the lowest solid row
+ * @property {number} top the highest solid row
+ * @property {number} left the leftmost solid column
+ * @property {number} width solid columns, leftmost to rightmost
+ * @property {number} scale world pixels per cell pixel, shared by the six poses
+ * @property {number} hover world pixels above the ground
+ */
+
+const CELL = 128;
+const POSES = 6;
+const [WALK, WINDUP, STRIKE] = [2, 4, 5];
+
+const BY_NAME = new Map(Object.entries(ENEMY_ART).map(([id, art]) => [art.name, id]));
+
+/** Where an art id's atlas is served from. */
+export const enemyAtlasUrl = (id) => `/assets/mobs/rework-final/${id}/atlas.png`;
+
+/** @type {Map<string, EnemyFrame[]>} */
+const registered = new Map();
+/** @type {Map<string, Promise<void>>} */
+const loading = new Map();
+
+/**
+ * Cuts the six cells, clears pixels under half alpha (the soft fringe) and measures what is
+ * left; one scale brings the tallest pose to the table's height.
+ */
+function register(id, image) {
+  const cells = Array.from({ length: POSES }, (_, index) => {
+    const { canvas, ctx } = makeCanvas(CELL, CELL);
+    ctx.drawImage(image, (index % 3) * CELL, Math.floor(index / 3) * CELL, CELL, CELL, 0, 0, CELL, CELL);
+    const pixels = ctx.getImageData(0, 0, CELL, CELL);
+    const d = pixels.data;
+    let [top, bottom, left, right] = [CELL, -1, CELL, -1];
+    for (let y = 0; y < CELL; y++) {
+      for (let x = 0; x < CELL; x++) {
+        const o = (y * CELL + x) * 4 + 3;
+        if (d[o] < 128) {
+          d[o] = 0;
+          continue;
+        }
+        top = Math.min(top, y);
+        bottom = y;
+        left = Math.min(left, x);
+        right = Math.max(right, x);
+      }
+    }
+    if (bottom < 0) throw new Error(`Empty enemy frame: ${id}/${index}`);
+    ctx.putImageData(pixels, 0, 0);
+    return { canvas, baseline: bottom + 1, top, left, width: right - left + 1 };
+  });
+  const art = ENEMY_ART[id];
+  const scale = art.height / Math.max(...cells.map((c) => c.baseline - c.top));
+  const hover = art.hover ?? 0;
+  registered.set(id, cells.map((cell) => ({ ...cell, scale, hover })));
+}
+
+function loadAtlas(id) {
+  let pending = loading.get(id);
+  if (!pending) {
+    pending = loadImage(enemyAtlasUrl(id))
+      .then((image) => register(id, image))
+      .finally(() => loading.delete(id));
+    loading.set(id, pending);
+  }
+  return pending;
+}
+
+let preload = null;
+
+/**
+ * Loads every creature's atlas that is not loaded yet, in parallel. Callers share one
+ * completion; when any atlas fails it rejects (after the others settle, so those that loaded
+ * are kept) and is forgotten, so the next call fetches only what is still missing.
+ * @returns {Promise<void>}
+ */
+export function preloadEnemySprites() {
+  preload ??= Promise.allSettled(
+    Object.keys(ENEMY_ART).filter((id) => !registered.has(id)).map(loadAtlas),
+  ).then((results) => {
+    const failed = results.find((r) => r.status === 'rejected');
+    if (failed) {
+      preload = null;
+      throw failed.reason;
+    }
+  });
+  return preload;
+}
+
+/** The art id whose `name` is the monster's type name, or undefined. */
+export function enemyArtId(foe) {
+  const name = foe?.t?.id;
+  return typeof name === 'string' ? BY_NAME.get(name) : undefined;
+}
+
+/** The six cell canvases of an art id; empty while it is not loaded. */
+export function enemyFrames(id) {
+  return (registered.get(id) ?? []).map((frame) => frame.canvas);
+}
+
+/**
+ * Atlas pose 0–5 of a monster at strip time `now` (seconds). Each monster is offset in phase
+ * by its id, so a crowd of one kind does not breathe and step in lockstep.
+ */
+export function enemyPose(foe, now, reduced) {
+  if (foe.morto > 0 || foe.sumiu || foe.atordoado > 0) return 0;
+  if (foe.bossCast && now <= foe.bossCast.until) return WINDUP;
+  if (foe.attackTime > 0) return foe.attackTime > 0.12 ? STRIKE : WINDUP;
+  if (reduced) return 0;
+  const p = (typeof foe.id === 'number' && Number.isFinite(foe.id) ? foe.id : 0) * 0.37;
+  if (foe.moving) return WALK + wrapFrame(5 * now + p, 2);
+  return wrapFrame(1.5 * now + p, 2);
+}
+
+/**
+ * The registered frame of the monster's current pose, or undefined when its creature has no
+ * loaded atlas.
+ * @returns {EnemyFrame|undefined}
+ */
+export function enemyVisual(foe, now, reduced) {
+  const frames = registered.get(enemyArtId(foe));
+  return frames?.[enemyPose(foe, now, reduced)];
+}
+
+/**
+ * A frame canvas for a monster outside the strip's clock: its atlas pose at `fase` / 6, else
+ * its procedural stand-in, else undefined (the strip's silhouette).
+ */
+export function foeSprite(foe) {
+  const visual = enemyVisual(foe, (foe.fase || 0) / 6, false);
+  if (visual) return visual.canvas;
+  const painter = legacyPainter(foe?.t?.sprite);
+  return painter ? legacyFrames(painter)[legacyPose(foe)] : undefined;
+}
+
+// Stand-in frames are tiny, so each kind is blown up to read at about its creature's size.
+function legacyScale(foe) {
+  switch (foe.t?.sprite) {
+    case 'spider-queen': return 1.3;
+    case 'greatyeti': return 1.95;
+    case 'ogre':
+    case 'cyclops': return foe.boss ? 2.4 : 2;
+    case 'yeti': return 2;
+    default: return 1.5;
+  }
+}
+
+/**
+ * How a monster is drawn this frame, in world pixels, or null when it has no art and the strip
+ * draws its silhouette. The frame is drawn at (−w / 2, −foot) from its ground point; `shadow`
+ * is the visible width under it and `height` how far its head is above the ground.
+ * @returns {{canvas: HTMLCanvasElement, w: number, h: number, foot: number, shadow: number, height: number}|null}
+ */
+export function foeArt(foe, now, reduced) {
+  const visual = enemyVisual(foe, now, reduced);
+  if (visual) {
+    const { canvas, scale, baseline, top, width, hover } = visual;
+    return {
+      canvas, w: canvas.width * scale, h: canvas.height * scale, foot: baseline * scale + hover,
+      shadow: width * scale, height: (baseline - top) * scale + hover,
+    };
+  }
+  const canvas = foeSprite(foe);
+  if (!canvas) return null;
+  const scale = legacyScale(foe);
+  // Stand-in feet end three pixels above the frame's bottom edge.
+  const [w, h] = [canvas.width * scale, canvas.height * scale];
+  return { canvas, w, h, foot: (canvas.height - 3) * scale, shadow: w, height: h };
+}
+
+const DEATH = 0.45;
+
+/**
+ * Draws a monster that has art on the strip's context (already in world units) with its foot
+ * point on the ground row `ground`: shadow, the frame (mirrored when facing right, tipping over
+ * and fading while it dies, flashed while hurt) and its health bar once hurt. Answers false,
+ * drawing nothing, when the monster has no art, so the strip draws its silhouette instead.
+ */
+export function drawFoe(ctx, foe, ground, now, reduced) {
+  const art = foeArt(foe, now, reduced);
+  if (!art) return false;
+  const x = Math.round(foe.x);
+  const dying = foe.morto > 0;
+  const alpha = dying ? clamp(foe.morto / DEATH, 0, 1) : 1;
+  ctx.save();
+  ctx.fillStyle = '#00000055';
+  ctx.beginPath();
+  ctx.ellipse(foe.x, ground + 1, 0.22 * art.shadow, 3.2, 0, 0, Math.PI * 2);
+  ctx.fill();
+  ctx.globalAlpha = alpha;
+  ctx.translate(x, ground);
+  if (foe.face === 1) ctx.scale(-1, 1);
+  if (dying) {
+    ctx.translate(0, 4);
+    ctx.rotate(-0.35 * (1 - foe.morto / DEATH));
+  }
+  ctx.drawImage(art.canvas, -art.w / 2, -art.foot, art.w, art.h);
+  if (foe.ferido > 0) {
+    ctx.globalCompositeOperation = 'lighter';
+    ctx.globalAlpha = alpha * 0.45;
+    ctx.drawImage(art.canvas, -art.w / 2, -art.foot, art.w, art.h);
+  }
+  ctx.restore();
+  if (!dying && foe.hp < foe.maxHp) {
+    const y = ground - art.height - 5;
+    ctx.fillStyle = '#10151dcc';
+    ctx.fillRect(foe.x - 17, y, 34, 4);
+    ctx.fillStyle = '#df9275';
+    ctx.fillRect(foe.x - 16, y + 1, 32 * clamp(foe.hp / foe.maxHp, 0, 1), 2);
+  }
+  return true;
+}

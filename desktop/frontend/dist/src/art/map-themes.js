@@ -25,3 +25,26 @@ const POR_ID = congela(Object.fromEntries(MAPS.map((m) => [m.id, m])));
 export function temaDoMapa(id) {
   return proprio(POR_ID, id) ?? MAPS[0];
 }
+
+/**
+ * Torches painted into each underground panorama, in baked-layer pixels, with a phase in seconds
+ * so they do not all die at once.
+ */
+export const TORCHES = congela({
+  ashforge: [[22, 74, 0], [608, 74, 7], [227, 53, 14]],
+  sporemire: [[36, 42, 2], [153, 39, 11], [588, 47, 5]],
+  saltcrypt: [[271, 67, 5], [371, 72, 15], [456, 64, 1]],
+  prismdeep: [[163, 76, 1], [334, 41, 9], [525, 61, 18]],
+  eclipsecitadel: [[154, 42, 3], [234, 60, 13], [467, 58, 22]],
+  carvena: [[52, 82, 0], [288, 95, 7], [367, 88, 13], [591, 72, 3]],
+  templo: [[18, 97, 2], [166, 94, 11], [351, 100, 5], [536, 92, 18]],
+});
+
+/** Lamp colour of the themed caves; the others burn the default warm lamp. */
+export const LAMP_COLOURS = congela({
+  ashforge: '#ed995d',
+  sporemire: '#8fd7ab',
+  saltcrypt: '#ddcdb1',
+  prismdeep: '#b4a0ef',
+  eclipsecitadel: '#d5ae79',
+});

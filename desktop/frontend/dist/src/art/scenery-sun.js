@@ -1,0 +1,157 @@
+// The open-air sky: a slow sun, two banks of drifting clouds and how much of the sun the clouds
+// and the terrain leave visible. The visibility is read from masks kept at load time, never from
+// the drawn picture.
+
+import { makeCanvas } from './canvas.js';
+import { keySky } from './chroma-key.js';
+import { loadImage } from './images.js';
+import { MAPS_DIR, alphaAt } from './maps.js';
+import { terrainAlpha } from './scenery-terrain.js';
+
+export { alphaAt, keySky };
+export { terrainAlpha };
+
+export const CLOUD_W = 320;
+export const CLOUD_H = 107;
+
+/** The two cloud banks; `top` is measured up from the ground row. */
+export const CLOUD_BANKS = Object.freeze([
+  Object.freeze({ w: 260, h: 48, top: 130, speed: 2.3, parallax: 0.035, offset: 380, alpha: 0.55 }),
+  Object.freeze({ w: 210, h: 39, top: 102, speed: 5.5, parallax: 0.07, offset: 540, alpha: 0.8 }),
+]);
+
+const SUN_PERIOD = 240;
+const SUN_RADIUS = 14;
+const LIGHT_LAG = 0.8;
+
+const SKIES = {
+  rainwood: ['#203845', '#658180', '#acc3a3'],
+  frostpass: ['#253e64', '#718fae', '#cadde2'],
+  sunscar: ['#a96b7f', '#ec986b', '#ffd28a'],
+};
+
+const mod = (v, m) => ((v % m) + m) % m;
+
+/** The sun's centre: one lap per 240 s of ambience time, whatever the camera does. */
+export function sunPosition(world, time) {
+  const phase = (time * 2 * Math.PI) / SUN_PERIOD;
+  return {
+    x: world.w * (0.47 + 0.14 * Math.sin(phase)),
+    y: world.chao - 77 + 13 * Math.sin(2 * phase),
+  };
+}
+
+/**
+ * The four cloud copies (each bank twice, one period apart, so it wraps): rounded left edge `x`,
+ * top `y`, drawn size `w` × `h` and `alpha`.
+ */
+export function cloudBanks(world, time) {
+  const scroll = world.scroll ?? 0;
+  const copies = [];
+  for (const bank of CLOUD_BANKS) {
+    const period = world.w + bank.w;
+    const left = mod(bank.offset + time * bank.speed - scroll * bank.parallax, period) - bank.w;
+    for (const x of [left, left + period]) {
+      copies.push({ x: Math.round(x), y: Math.round(world.chao - bank.top), w: bank.w, h: bank.h, alpha: bank.alpha });
+    }
+  }
+  return copies;
+}
+
+// The points of the grid −12, −8, …, 12 inside the disc: sampling the whole disc keeps partial
+// cover from flickering the way a single point would.
+const DISC_SAMPLES = [];
+for (let dy = -12; dy <= 12; dy += 4) {
+  for (let dx = -12; dx <= 12; dx += 4) {
+    if (dx * dx + dy * dy <= SUN_RADIUS * SUN_RADIUS) DISC_SAMPLES.push([dx, dy]);
+  }
+}
+
+/** How much of the sun the clouds and the terrain leave visible, 0..1. */
+export function solarVisibility(world, time, cloudMask, layers) {
+  const sun = sunPosition(world, time);
+  const cx = Math.round(sun.x);
+  const cy = Math.round(sun.y);
+  const clouds = cloudMask ? cloudBanks(world, time) : [];
+  let sum = 0;
+  for (const [dx, dy] of DISC_SAMPLES) {
+    const x = cx + dx;
+    const y = cy + dy;
+    let light = 1;
+    for (const c of clouds) {
+      const a = alphaAt(cloudMask, ((x - c.x) * cloudMask.width) / c.w, ((y - c.y) * cloudMask.height) / c.h);
+      light *= 1 - a * c.alpha;
+    }
+    for (const layer of layers) light *= 1 - terrainAlpha(layer, world, x, y) * layer.opacity;
+    sum += light;
+  }
+  return sum / DISC_SAMPLES.length;
+}
+
+/** `current` eased towards `target` over `dt` seconds. */
+export function smoothLight(current, target, dt) {
+  return current + (target - current) * (1 - Math.exp(-Math.max(0, dt) / LIGHT_LAG));
+}
+
+let clouds = null;
+
+/**
+ * The cloud image baked to 320 × 107 and keyed, with its pixel data as the mask; loaded once and
+ * shared by every open-air map, forgotten after a failure so the next call retries.
+ * @returns {Promise<{canvas: HTMLCanvasElement, mask: ImageData}>}
+ */
+export function loadSunset() {
+  clouds ??= (async () => {
+    const image = await loadImage(`${MAPS_DIR}sunscar-clouds.png`);
+    const { canvas, ctx } = makeCanvas(CLOUD_W, CLOUD_H);
+    ctx.drawImage(image, 0, 0, CLOUD_W, CLOUD_H);
+    keySky(canvas);
+    return { canvas, mask: ctx.getImageData(0, 0, CLOUD_W, CLOUD_H) };
+  })().catch((error) => {
+    clouds = null;
+    throw error;
+  });
+  return clouds;
+}
+
+/**
+ * The sunset sky of open-air map `theme`: gradient, sun glow dimmed by `light`, the stepped sun
+ * disc and the clouds (`clouds` as given by `loadSunset`, or nothing).
+ */
+export function drawSunset(ctx, world, time, clouds, light, theme) {
+  const { w, h, chao } = world;
+  const stops = SKIES[theme] ?? SKIES.sunscar;
+  const sky = ctx.createLinearGradient(0, 0, 0, chao);
+  sky.addColorStop(0, stops[0]);
+  sky.addColorStop(0.55, stops[1]);
+  sky.addColorStop(1, stops[2]);
+  ctx.fillStyle = sky;
+  ctx.fillRect(0, 0, w, h);
+
+  const sun = sunPosition(world, time);
+  const glow = ctx.createRadialGradient(sun.x, sun.y, 8, sun.x, sun.y, 65);
+  glow.addColorStop(0, '#ffdf9680');
+  glow.addColorStop(1, '#ffb96200');
+  ctx.save();
+  ctx.globalAlpha = 0.2 + 0.8 * (light ?? 1);
+  ctx.fillStyle = glow;
+  ctx.fillRect(sun.x - 65, sun.y - 65, 130, 130);
+  ctx.restore();
+
+  // Row by row so the disc keeps the stepped edge of the game's pixels.
+  ctx.fillStyle = '#ffe49b';
+  const cx = Math.round(sun.x);
+  const cy = Math.round(sun.y);
+  for (let r = -SUN_RADIUS; r <= SUN_RADIUS; r++) {
+    const half = Math.floor(Math.sqrt(SUN_RADIUS * SUN_RADIUS - r * r));
+    ctx.fillRect(cx - half, cy + r, 2 * half + 1, 1);
+  }
+
+  if (!clouds) return;
+  ctx.save();
+  for (const c of cloudBanks(world, time)) {
+    ctx.globalAlpha = c.alpha;
+    ctx.drawImage(clouds.canvas, c.x, c.y, c.w, c.h);
+  }
+  ctx.restore();
+}
