@@ -25,7 +25,7 @@ import {
   criaAssinaturas,
 } from './ui/signatures.js';
 import { aplicaEstado } from './ui/state-apply.js';
-import { createStrip } from './ui/strip-standin.js';
+import { createStrip } from './ui/strip.js';
 import { zoomDaJanela } from './ui/zoom.js';
 
 const POLL_NA_HUNT = 250;
