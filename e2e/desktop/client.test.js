@@ -44,7 +44,15 @@ async function regiao(arquivo, x0, y0, w, h) {
   return { cores: Number(n), centro: centro.trim() };
 }
 
-test('the real window shows the client box after login: strip, HUD and side column', async () => {
+/** Mean red, green and blue of a rectangle of a screenshot. */
+async function media(arquivo, x0, y0, w, h) {
+  const { stdout } = await run('/usr/bin/convert', [
+    arquivo, '-crop', `${w}x${h}+${x0}+${y0}`, '+repage', '-resize', '1x1!', '-format', '%[fx:255*r],%[fx:255*g],%[fx:255*b]', 'info:',
+  ]);
+  return stdout.trim().split(',').map(Number);
+}
+
+test('the real window shows the client box after login: strip, HUD and side column; a hunt animates', async () => {
   const jogo = await startGameServer();
   const env = { ...chaveiro.env, DISPLAY: x.display, NO_AT_BRIDGE: '1' };
   const config = path.join(env.XDG_CONFIG_HOME, 'Vellumhold', 'config.json');
@@ -79,6 +87,21 @@ test('the real window shows the client box after login: strip, HUD and side colu
     assert.equal(lado.centro, 'srgb(26,22,31)', 'the side column’s panel');
     const hud = await regiao(arquivo, 200 + 250, topo + 48, 300, 30);
     assert.ok(hud.cores > 4, 'the top bar carries the HUD');
+
+    // "Go hunt", then two pictures a second apart: the strip moves and shows the forest.
+    await run('xdotool', ['mousemove', String(200 + 34), String(topo + 141), 'click', '1'], { env });
+    await new Promise((ok) => setTimeout(ok, 5000));
+    const [a, b] = [`${BUILD}test-output/desktop-hunt-1.png`, `${BUILD}test-output/desktop-hunt-2.png`];
+    await screenshot(x.display, a);
+    await new Promise((ok) => setTimeout(ok, 1000));
+    await screenshot(x.display, b);
+    const recorte = ['-crop', `700x180+${200 + 40}+${topo + 220}`, '+repage'];
+    const { stdout: diferentes } = await run('/usr/bin/compare', ['-metric', 'AE', ...recorte, a, b, 'null:'], { env }).catch(
+      (e) => ({ stdout: e.stderr }),
+    );
+    assert.ok(Number.parseFloat(diferentes) > 100, `only ${diferentes} pixels changed in the strip`);
+    const [r, g] = await media(b, 200 + 40, topo + 220, 700, 180);
+    assert.ok(g > r, `the strip's colours (${r}, ${g}) are not the rain forest's`);
   } finally {
     await encerra(programa);
     await jogo.close();
