@@ -1,5 +1,5 @@
 # Thin entry points; the work is done by the scripts under scripts/.
-.PHONY: setup build test play play-launcher bench lint assets art-review
+.PHONY: setup build test play play-launcher bench lint assets art-review strip-review
 
 setup:
 	scripts/setup
@@ -27,3 +27,6 @@ assets:
 
 art-review:
 	node tools/art/review.js
+
+strip-review: build
+	node tools/strip-review.js

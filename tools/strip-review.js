@@ -1,0 +1,77 @@
+// Pictures of the combat strip for review, written under build/strip-review/ (never shipped):
+// one per class in a fight and one per hunt map and the home cabin, drawn by the real renderer in
+// headless Chromium from seeded states, at the size the client lays the strip out.
+// Usage: node tools/strip-review.js [--out DIR] (after building the client).
+
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+import { abreNavegador } from '../e2e/support/browser.js';
+import { startGameServer } from '../e2e/support/game-server.js';
+import { startHarness } from '../e2e/support/harness.js';
+
+const ROOT = resolve(fileURLToPath(import.meta.url), '../..');
+const { values } = parseArgs({ options: { out: { type: 'string', default: join(ROOT, 'build/strip-review') } } });
+
+const CLASSES = ['warrior', 'archer', 'barbaro', 'crossbowman', 'mage', 'shaman'];
+const MAPAS = ['rainwood', 'sunscar', 'frostpass', 'templo', 'carvena', 'ashforge', 'sporemire', 'saltcrypt', 'prismdeep', 'eclipsecitadel'];
+
+// Runs in the page: a seeded hunt advanced by the real tick, drawn once by the real strip.
+async function desenha({ cls, mapa, emCasa, semente }) {
+  const [{ createStrip }, estado, expedicao, clipes, { tick }, { semeado }, { HUNTS }, { buildCharacter, lookInicial }, { stats }] =
+    await Promise.all([
+      import('/src/ui/strip.js'), import('/src/game/state.js'), import('/src/game/expedition.js'),
+      import('/src/game/hero-clips.js'), import('/src/game/tick.js'), import('/src/game/seeded-random.js'),
+      import('/src/game/hunts.js'), import('/src/art/heroes.js'), import('/src/game/stats.js'),
+    ]);
+  const jogo = estado.createGame(cls);
+  jogo.nick = 'Revisao';
+  jogo.hideout.unlocked = HUNTS.length - 1;
+  jogo.heroi.nivel = 40;
+  const canvas = globalThis.document.createElement('canvas');
+  Object.assign(canvas.style, { width: '810px', height: '294px', display: 'block' });
+  globalThis.document.body.replaceChildren(canvas);
+  const faixa = createStrip(canvas, jogo, { random: semeado(semente) });
+  clipes.setAnim(jogo.heroi, 'idle');
+  if (!emCasa) {
+    expedicao.goHunt(jogo, HUNTS.findIndex((h) => h.mapa === mapa));
+    const random = semeado(semente);
+    const resolve = clipes.resolveAnimDe(cls);
+    for (let i = 0; i < 260; i++) {
+      if (i % 40 === 0) jogo.heroi.hp = stats(jogo).maxHp;
+      tick(jogo, clipes.setAnim, resolve, random);
+      if (jogo.hideout.location === 'home') expedicao.goHunt(jogo, jogo.hideout.huntIndex);
+    }
+  }
+  const sheet = buildCharacter(cls, lookInicial(cls));
+  faixa.ajusta(sheet);
+  await faixa.selectMap(mapa);
+  for (let i = 0; i < 4; i++) faixa.render(sheet, false, 1 / 60);
+  return canvas.toDataURL('image/png');
+}
+
+const jogo = await startGameServer();
+const harness = await startHarness(jogo.origem);
+const navegador = await abreNavegador();
+try {
+  const pagina = await navegador.contexto.newPage();
+  await pagina.goto(harness.url);
+  await pagina.waitForSelector('.auth-cartao, .cliente');
+  mkdirSync(values.out, { recursive: true });
+  const cenas = [
+    ...CLASSES.map((cls, i) => ({ nome: `classe-${cls}`, cls, mapa: MAPAS[i], semente: 11 + i })),
+    ...MAPAS.map((mapa, i) => ({ nome: `mapa-${mapa}`, cls: CLASSES[i % CLASSES.length], mapa, semente: 31 + i })),
+    { nome: 'casa', cls: 'warrior', mapa: 'rainwood', emCasa: true, semente: 5 },
+  ];
+  for (const cena of cenas) {
+    const png = await pagina.evaluate(desenha, cena);
+    const arquivo = join(values.out, `${cena.nome}.png`);
+    writeFileSync(arquivo, Buffer.from(png.split(',')[1], 'base64'));
+    console.log(arquivo);
+  }
+} finally {
+  await navegador.close();
+  await harness.close();
+  await jogo.close();
+}
