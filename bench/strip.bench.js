@@ -1,0 +1,102 @@
+// Frame times of the combat strip on a fixed, seeded boss fight, in headless Chromium and in the
+// real desktop window (WebKitGTK under Xvfb), each against an empty frame measured on the same
+// canvas in the same run. The page (bench/strip/) runs inside a copy of the front-end tree and
+// posts its figures to a stand-in game server. Targets: p99 at most 4 ms in Chromium and 8 ms in
+// the window.
+import { spawn } from 'node:child_process';
+import { cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { abreNavegador } from '../e2e/support/browser.js';
+import { startHarness } from '../e2e/support/harness.js';
+import { escutaLocal } from '../e2e/support/loopback.js';
+import { encerra } from '../e2e/support/processos.js';
+import { startXvfb } from '../e2e/support/xvfb.js';
+
+const RAIZ = fileURLToPath(new URL('..', import.meta.url));
+const ALVOS = { chromium: 4, webkitgtk: 8 };
+
+/** The front-end tree with the bench page as its index. */
+function arvore() {
+  const pasta = mkdtempSync(join(tmpdir(), 'vh-strip-bench-'));
+  cpSync(join(RAIZ, 'desktop/frontend/dist'), pasta, { recursive: true });
+  cpSync(join(RAIZ, 'bench/strip/bench.html'), join(pasta, 'index.html'));
+  mkdirSync(join(pasta, 'bench'));
+  cpSync(join(RAIZ, 'bench/strip/medida.js'), join(pasta, 'bench/medida.js'));
+  return pasta;
+}
+
+/** A stand-in game server whose one job is to receive the page's figures. */
+async function receptor() {
+  let chegou;
+  const resultado = new Promise((ok) => (chegou = ok));
+  const servidor = await escutaLocal((req, res) => {
+    let corpo = '';
+    req.on('data', (d) => (corpo += d));
+    req.on('end', () => {
+      if (req.url === '/api/bench') chegou(JSON.parse(corpo));
+      res.writeHead(req.url === '/api/bench' ? 200 : 404, { 'Content-Type': 'application/json' });
+      res.end('{}');
+    });
+  });
+  return { ...servidor, resultado };
+}
+
+const prazo = (p, s, oque) =>
+  Promise.race([p, new Promise((_, falha) => setTimeout(() => falha(new Error(`${oque}: nada em ${s} s`)), s * 1000).unref())]);
+
+async function noChromium(pasta) {
+  const r = await receptor();
+  const harness = await startHarness(r.origem, ['--conteudo', pasta]);
+  const navegador = await abreNavegador();
+  try {
+    const pagina = await navegador.contexto.newPage();
+    await pagina.setViewportSize({ width: 1280, height: 860 });
+    await pagina.goto(harness.url);
+    return await prazo(r.resultado, 120, 'Chromium');
+  } finally {
+    await navegador.close();
+    await harness.close();
+    await r.close();
+  }
+}
+
+async function naJanela(pasta) {
+  const r = await receptor();
+  const x = await startXvfb({ largura: 1600, altura: 900 });
+  const casa = mkdtempSync(join(tmpdir(), 'vh-strip-bench-casa-'));
+  mkdirSync(join(casa, 'config/Vellumhold'), { recursive: true });
+  writeFileSync(join(casa, 'config/Vellumhold/config.json'), JSON.stringify({ largura: 1600, altura: 900, telaCheia: false, som: false }));
+  const env = {
+    ...process.env, DISPLAY: x.display, HOME: casa, XDG_CONFIG_HOME: join(casa, 'config'), NO_AT_BRIDGE: '1',
+    // No keyring is needed: the bench page never logs in.
+    DBUS_SESSION_BUS_ADDRESS: 'unix:path=/nonexistent',
+  };
+  const programa = spawn(join(RAIZ, 'build/bin/desktop'), ['--conteudo', pasta, '--servidor', r.origem], { env, stdio: 'ignore' });
+  try {
+    return await prazo(r.resultado, 180, 'janela');
+  } finally {
+    await encerra(programa);
+    await x.close();
+    await r.close();
+    rmSync(casa, { recursive: true, force: true });
+  }
+}
+
+function mostra(nome, r) {
+  if (r.erro) throw new Error(`${nome}: ${r.erro}`);
+  const f = (q) => `p50 ${q.p50.toFixed(2)} ms, p99 ${q.p99.toFixed(2)} ms, max ${q.max.toFixed(2)} ms`;
+  console.log(`${nome} (${r.largura} × ${r.altura} canvas; ${JSON.stringify(r.cena)})`);
+  console.log(`  empty frame: ${f(r.vazio)}`);
+  console.log(`  boss fight:  ${f(r.cheio)}; ratio of p99 to the empty frame ${(r.cheio.p99 / Math.max(r.vazio.p99, 0.01)).toFixed(1)}`);
+  console.log(`  target p99 <= ${ALVOS[nome]} ms: ${r.cheio.p99 <= ALVOS[nome] ? 'met' : 'NOT met'}`);
+}
+
+const pasta = arvore();
+try {
+  mostra('chromium', await noChromium(pasta));
+  mostra('webkitgtk', await naJanela(pasta));
+} finally {
+  rmSync(pasta, { recursive: true, force: true });
+}
