@@ -1,26 +1,12 @@
-import { test, after, before } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { abreNavegador } from '../support/browser.js';
-import { startHarness } from '../support/harness.js';
-import { startGameServer } from '../support/game-server.js';
+import { ambienteDeNavegador } from '../support/ambiente.js';
 
-let jogo;
-let harness;
-let navegador;
-before(async () => {
-  jogo = await startGameServer();
-  harness = await startHarness(jogo.origem);
-  navegador = await abreNavegador();
-});
-after(async () => {
-  await navegador?.close();
-  await harness?.close();
-  await jogo?.close();
-});
+const amb = ambienteDeNavegador();
 
 /** A page that records policy violations and script errors from its first byte. */
 async function novaPagina() {
-  const pagina = await navegador.contexto.newPage();
+  const pagina = await amb.navegador.contexto.newPage();
   const problemas = [];
   pagina.on('pageerror', (e) => problemas.push(e.message));
   await pagina.addInitScript(() => {
@@ -28,7 +14,7 @@ async function novaPagina() {
       globalThis.__violacoes = [...(globalThis.__violacoes ?? []), `${e.violatedDirective} ${e.blockedURI}`];
     });
   });
-  await pagina.goto(harness.url);
+  await pagina.goto(amb.harness.url);
   return { pagina, problemas };
 }
 
@@ -121,11 +107,11 @@ test('login survives a reload, polls save, the server going away shows and recov
   await pagina.reload();
   await pagina.waitForSelector('#hud-conta b');
 
-  await jogo.para();
+  await amb.jogo.para();
   await pagina.waitForFunction(
     () => document.querySelector('#save-status')?.textContent === 'Sem conexão com o servidor. Tente novamente.',
   );
-  await jogo.volta();
+  await amb.jogo.volta();
   await pagina.waitForFunction(() => document.querySelector('#save-status')?.textContent === 'Progresso salvo', null, {
     timeout: 10_000,
   });

@@ -1,37 +1,26 @@
-import { test, after, before } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { abreNavegador } from '../support/browser.js';
-import { startHarness } from '../support/harness.js';
+import { ambienteDeNavegador } from '../support/ambiente.js';
 import { escutaLocal } from '../support/loopback.js';
 
-let jogo;
-let harness;
-let navegador;
-before(async () => {
-  // A stand-in game server answering the one call this test makes.
-  jogo = await escutaLocal((req, res) => {
+// A stand-in game server answering the one call this test makes.
+const amb = ambienteDeNavegador(() =>
+  escutaLocal((req, res) => {
     res.writeHead(req.url === '/api/status' ? 200 : 404, { 'Content-Type': 'application/json' });
     res.end(JSON.stringify({ online: true, versao: req.headers['x-client-version'] }));
-  });
-  harness = await startHarness(jogo.origem);
-  navegador = await abreNavegador();
-});
-after(async () => {
-  await navegador?.close();
-  await harness?.close();
-  await jogo?.close();
-});
+  }),
+);
 
 test('the built-in page boots under its policy, on its own fonts, and reaches the game server through the proxy', async () => {
-  const pagina = await navegador.contexto.newPage();
+  const pagina = await amb.navegador.contexto.newPage();
   const erros = [];
   const foraDaCasa = [];
   pagina.on('pageerror', (e) => erros.push(e.message));
   pagina.on('requestfailed', (r) => erros.push(`${r.url()} ${r.failure()?.errorText}`));
   pagina.on('request', (r) => {
-    if (!r.url().startsWith(harness.url)) foraDaCasa.push(r.url());
+    if (!r.url().startsWith(amb.harness.url)) foraDaCasa.push(r.url());
   });
-  const documento = await pagina.goto(harness.url);
+  const documento = await pagina.goto(amb.harness.url);
   assert.match(documento.headers()['content-security-policy'], /^default-src 'self'; script-src 'self';/);
   assert.equal(documento.headers()['x-content-type-options'], 'nosniff');
 

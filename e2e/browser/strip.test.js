@@ -1,28 +1,14 @@
-import { test, after, before } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { abreNavegador } from '../support/browser.js';
-import { startHarness } from '../support/harness.js';
-import { startGameServer } from '../support/game-server.js';
+import { ambienteDeNavegador } from '../support/ambiente.js';
 
-let jogo;
-let harness;
-let navegador;
-before(async () => {
-  jogo = await startGameServer();
-  harness = await startHarness(jogo.origem);
-  navegador = await abreNavegador();
-});
-after(async () => {
-  await navegador?.close();
-  await harness?.close();
-  await jogo?.close();
-});
+const amb = ambienteDeNavegador();
 
 test('the strip fits the world to its canvas, keeps only the last map chosen and fills outside the world', async () => {
-  const pagina = await navegador.contexto.newPage();
+  const pagina = await amb.navegador.contexto.newPage();
   const problemas = [];
   pagina.on('pageerror', (e) => problemas.push(e.message));
-  await pagina.goto(harness.url);
+  await pagina.goto(amb.harness.url);
   await pagina.waitForSelector('.auth-cartao, .cliente');
   const r = await pagina.evaluate(async () => {
     const { createStrip } = await import('/src/ui/strip.js');

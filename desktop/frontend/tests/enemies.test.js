@@ -1,9 +1,7 @@
 import assert from 'node:assert/strict';
-import { fileURLToPath } from 'node:url';
 import { before, describe, test } from 'node:test';
-import { loadImage } from '@napi-rs/canvas';
 import { makeCanvas } from '../dist/src/art/canvas.js';
-import { setImageLoader } from '../dist/src/art/images.js';
+import { intercepta, pedidos as requested } from './helpers/art-files.js';
 import { legacyFrames, legacyPainter, legacyPose } from '../dist/src/art/foe-legacy.js';
 import {
   ENEMY_ART, drawFoe, enemyArtId, enemyAtlasUrl, enemyFrames, enemyPose, enemyVisual, foeSprite,
@@ -13,16 +11,6 @@ import { BOSS, BOSSES, FOES } from '../dist/src/game/bestiary.js';
 import { spiderSubBoss } from '../dist/src/game/encounters.js';
 import { pixel } from './helpers/node-canvas.js';
 
-const DIST = fileURLToPath(new URL('../dist', import.meta.url));
-
-// Atlases come from the front-end folder as the page would fetch them; `intercept(url)` may
-// answer instead (a failure or a made-up atlas) by returning a promise.
-const requested = [];
-let intercept = () => undefined;
-setImageLoader((url) => {
-  requested.push(url);
-  return intercept(url) ?? loadImage(DIST + url);
-});
 
 // A module instance of its own, with nothing loaded yet.
 let instances = 0;
@@ -235,7 +223,7 @@ describe('loading', () => {
       [enemyAtlasUrl('spider')]: fixture([20, 26, 20, 24, 30, 18]),
       [enemyAtlasUrl('yeti')]: fixture([20, 20, 20, null, 20, 20]),
     };
-    intercept = (url) => (url in fakes ? Promise.resolve(fakes[url]) : undefined);
+    intercepta((url) => (url in fakes ? Promise.resolve(fakes[url]) : undefined));
     await assert.rejects(enemies.preloadEnemySprites(), { message: 'Empty enemy frame: yeti/3' });
     const spider = [0, 1, 2, 3, 4, 5].map((pose) => visualOf(enemies, 'Aranha das cavernas', pose));
     assert.deepEqual(spider.map((v) => [v.top, v.baseline, v.left, v.width, v.scale]), [20, 26, 20, 24, 30, 18].map(
@@ -257,7 +245,7 @@ describe('loading', () => {
       return [...requested];
     };
 
-    intercept = (url) => (url === yeti ? Promise.reject(new Error(`${url}: HTTP 404`)) : undefined);
+    intercepta((url) => (url === yeti ? Promise.reject(new Error(`${url}: HTTP 404`)) : undefined));
     let first;
     let second;
     const round1 = await fetched(async () => {
@@ -269,7 +257,7 @@ describe('loading', () => {
     assert.deepEqual(enemies.enemyFrames('yeti'), []);
     assert.equal(enemies.foeSprite({ t: { id: 'Yeti', sprite: 'yeti' }, fase: 0 }), legacyFrames('yeti')[0]);
 
-    intercept = () => undefined;
+    intercepta();
     assert.deepEqual(await fetched(() => enemies.preloadEnemySprites()), [yeti]);
     assert.equal(enemies.enemyFrames('yeti').length, 6);
     assert.deepEqual(await fetched(() => enemies.preloadEnemySprites()), []);

@@ -1,10 +1,8 @@
 import assert from 'node:assert/strict';
-import { fileURLToPath } from 'node:url';
 import { before, describe, test } from 'node:test';
-import { loadImage } from '@napi-rs/canvas';
 import { makeCanvas } from '../dist/src/art/canvas.js';
 import { groundOffset } from '../dist/src/art/grounding.js';
-import { setImageLoader } from '../dist/src/art/images.js';
+import { intercepta, pedidos as requested } from './helpers/art-files.js';
 import { CLOTH_DYES, METAL_TINTS, byId } from '../dist/src/art/palettes.js';
 import * as heroClips from '../dist/src/game/hero-clips.js';
 import {
@@ -12,19 +10,8 @@ import {
   buildCharacter, mageSheet, preloadArcher, preloadBarbarian, preloadCasters, preloadCrossbowman,
   preloadWarrior, resolveLook,
 } from '../dist/src/art/heroes.js';
-import { RECTANGLES } from '../../../tools/art/heroes/barbarian.js';
 import './helpers/node-canvas.js';
 
-const DIST = fileURLToPath(new URL('../dist', import.meta.url));
-
-// Atlases come from the front-end folder as the page would fetch them; `intercept(url)` may
-// answer instead (a failure or a made-up atlas) by returning a promise.
-const requested = [];
-let intercept = () => undefined;
-setImageLoader((url) => {
-  requested.push(url);
-  return intercept(url) ?? loadImage(DIST + url);
-});
 
 const CLASSES = ['warrior', 'archer', 'barbaro', 'crossbowman', 'mage', 'shaman'];
 
@@ -101,7 +88,7 @@ test('a preload is shared while loading and after success, and starts over after
       return Promise.reject(new Error('decode failed'));
     };
   };
-  intercept = failOnce('/assets/characters/warrior-knight.png');
+  intercepta(failOnce('/assets/characters/warrior-knight.png'));
   const first = preloadWarrior();
   assert.equal(preloadWarrior(), first);
   await assert.rejects(first, /decode failed/);
@@ -114,12 +101,12 @@ test('a preload is shared while loading and after success, and starts over after
   assert.equal(buildCharacter('warrior', {}).rows.length, 6);
 
   // The casters load as one: a shaman that fails leaves the mage unbuilt too.
-  intercept = failOnce('/assets/characters/casters/shaman/atlas.png');
+  intercepta(failOnce('/assets/characters/casters/shaman/atlas.png'));
   await assert.rejects(preloadCasters(), /decode failed/);
   assert.throws(() => mageSheet(resolveLook('mage', {})), { message: 'A arte de mage ainda esta carregando.' });
   await preloadCasters();
   assert.equal(buildCharacter('shaman', {}).rows.length, 6);
-  intercept = () => undefined;
+  intercepta();
 });
 
 test('a crossbowman atlas with an empty cell fails its preload', async () => {
@@ -129,9 +116,9 @@ test('a crossbowman atlas with an empty cell fails its preload', async () => {
   ctx.fillRect(0, 0, 8, 6);
   ctx.fillStyle = '#406080';
   for (let i = 0; i < 12; i++) if (i !== 5) ctx.fillRect((i % 4) * 2, Math.floor(i / 4) * 2, 2, 2);
-  intercept = (url) => (url === '/assets/characters/crossbowman.png' ? Promise.resolve(canvas) : undefined);
+  intercepta((url) => (url === '/assets/characters/crossbowman.png' ? Promise.resolve(canvas) : undefined));
   await assert.rejects(preloadCrossbowman(), { message: 'Quadro vazio do Crossbowman.' });
-  intercept = () => undefined;
+  intercepta();
   await preloadCrossbowman();
   assert.equal(buildCharacter('crossbowman', {}).rows.length, 6);
 });
@@ -139,13 +126,12 @@ test('a crossbowman atlas with an empty cell fails its preload', async () => {
 describe('hero sheets from the committed atlases', () => {
   before(() => Promise.all([preloadWarrior(), preloadArcher(), preloadBarbarian(), preloadCrossbowman(), preloadCasters()]));
 
-  test('the row tables are the ones the combat times, and the barbarian cut is the one the art was painted for', () => {
+  test('the row tables are the ones the combat times', () => {
     assert.equal(WARRIOR_ROWS, heroClips.WARRIOR_ROWS);
     assert.equal(ARCHER_ROWS, heroClips.ARCHER_ROWS);
     assert.equal(BARBARIAN_ROWS, heroClips.BARBARIAN_ROWS);
     assert.equal(CASTER_ROWS, heroClips.CASTER_ROWS);
     assert.ok(Object.isFrozen(WARRIOR_ROWS.idle) && Object.isFrozen(BARBARIAN_RECTANGLES[0]));
-    assert.deepEqual(BARBARIAN_RECTANGLES, RECTANGLES);
   });
 
   test('every class gives six rows of 60 × 56 frames standing on row 54 around column 30', () => {

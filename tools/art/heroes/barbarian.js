@@ -11,17 +11,11 @@ import { hash } from '../kit/noise.js';
 import { blend, capsule, circle, ellipse } from '../kit/shapes.js';
 import { fill, flat } from '../kit/shade.js';
 import { axe, reach } from './weapons.js';
+import { BARBARIAN_RECTANGLES as RECTANGLES } from '../../../desktop/frontend/dist/src/art/heroes.js';
 
-/** Atlas rectangles per source frame: left, top, right, bottom, pelvis column. */
-export const RECTANGLES = [
-  [0, 0, 220, 250, 110], [220, 0, 440, 250, 330], [440, 0, 660, 250, 550], [660, 0, 880, 250, 770],
-  [880, 0, 1100, 250, 990], [1100, 0, 1320, 250, 1210], [1320, 0, 1536, 250, 1430],
-  [0, 260, 250, 500, 130], [250, 260, 490, 500, 350], [490, 260, 700, 500, 575], [700, 260, 920, 500, 795],
-  [920, 260, 1140, 500, 1015], [1140, 260, 1370, 500, 1240], [1370, 260, 1536, 500, 1445],
-  [475, 505, 680, 760, 590], [680, 490, 910, 760, 795], [920, 540, 1230, 760, 1040], [1250, 540, 1536, 760, 1390],
-  [0, 770, 270, 1005, 160], [270, 770, 470, 1005, 370], [0, 770, 270, 1005, 160], [470, 770, 780, 1005, 555],
-  [780, 770, 1070, 1005, 890], [1070, 770, 1310, 1005, 1190],
-];
+// The game cuts the atlas by these rectangles (left, top, right, bottom, pelvis column), so the
+// painter places each pose by the very same table.
+export { RECTANGLES };
 const SHRINK = 5;
 
 const OUTFIT = {
