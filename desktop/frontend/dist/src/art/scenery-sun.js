@@ -114,6 +114,50 @@ export function loadSunset() {
   return clouds;
 }
 
+// The sky, the sun's glow and disc and the clouds at each bank's size are painted once and
+// copied on every frame: a copy costs the window's canvas far less than shading a gradient or
+// scaling an image anew.
+const pintados = new Map();
+function pintado(chave, w, h, pinta) {
+  let feito = pintados.get(chave);
+  if (!feito) {
+    feito = makeCanvas(w, h);
+    pinta(feito.ctx);
+    pintados.set(chave, feito);
+  }
+  return feito.canvas;
+}
+
+function pintaBrilho(c) {
+  const glow = c.createRadialGradient(65, 65, 8, 65, 65, 65);
+  glow.addColorStop(0, '#ffdf9680');
+  glow.addColorStop(1, '#ffb96200');
+  c.fillStyle = glow;
+  c.fillRect(0, 0, 130, 130);
+}
+
+// Row by row so the disc keeps the stepped edge of the game's pixels.
+function pintaDisco(c) {
+  c.fillStyle = '#ffe49b';
+  for (let r = -SUN_RADIUS; r <= SUN_RADIUS; r++) {
+    const half = Math.floor(Math.sqrt(SUN_RADIUS * SUN_RADIUS - r * r));
+    c.fillRect(SUN_RADIUS - half, SUN_RADIUS + r, 2 * half + 1, 1);
+  }
+}
+
+const nuvensEscaladas = new WeakMap();
+function nuvemNoTamanho(fonte, w, h) {
+  let porTamanho = nuvensEscaladas.get(fonte);
+  if (!porTamanho) nuvensEscaladas.set(fonte, (porTamanho = new Map()));
+  let feita = porTamanho.get(`${w}|${h}`);
+  if (!feita) {
+    feita = makeCanvas(w, h);
+    feita.ctx.drawImage(fonte, 0, 0, w, h);
+    porTamanho.set(`${w}|${h}`, feita);
+  }
+  return feita.canvas;
+}
+
 /**
  * The sunset sky of open-air map `theme`: gradient, sun glow dimmed by `light`, the stepped sun
  * disc and the clouds (`clouds` as given by `loadSunset`, or nothing).
@@ -121,37 +165,31 @@ export function loadSunset() {
 export function drawSunset(ctx, world, time, clouds, light, theme) {
   const { w, h, chao } = world;
   const stops = SKIES[theme] ?? SKIES.sunscar;
-  const sky = ctx.createLinearGradient(0, 0, 0, chao);
-  sky.addColorStop(0, stops[0]);
-  sky.addColorStop(0.55, stops[1]);
-  sky.addColorStop(1, stops[2]);
-  ctx.fillStyle = sky;
-  ctx.fillRect(0, 0, w, h);
+  ctx.drawImage(
+    pintado(`ceu|${stops}|${w}|${h}|${chao}`, w, h, (c) => {
+      const sky = c.createLinearGradient(0, 0, 0, chao);
+      sky.addColorStop(0, stops[0]);
+      sky.addColorStop(0.55, stops[1]);
+      sky.addColorStop(1, stops[2]);
+      c.fillStyle = sky;
+      c.fillRect(0, 0, w, h);
+    }),
+    0,
+    0,
+  );
 
   const sun = sunPosition(world, time);
-  const glow = ctx.createRadialGradient(sun.x, sun.y, 8, sun.x, sun.y, 65);
-  glow.addColorStop(0, '#ffdf9680');
-  glow.addColorStop(1, '#ffb96200');
   ctx.save();
   ctx.globalAlpha = 0.2 + 0.8 * (light ?? 1);
-  ctx.fillStyle = glow;
-  ctx.fillRect(sun.x - 65, sun.y - 65, 130, 130);
+  ctx.drawImage(pintado('brilho', 130, 130, pintaBrilho), Math.round(sun.x - 65), Math.round(sun.y - 65));
   ctx.restore();
-
-  // Row by row so the disc keeps the stepped edge of the game's pixels.
-  ctx.fillStyle = '#ffe49b';
-  const cx = Math.round(sun.x);
-  const cy = Math.round(sun.y);
-  for (let r = -SUN_RADIUS; r <= SUN_RADIUS; r++) {
-    const half = Math.floor(Math.sqrt(SUN_RADIUS * SUN_RADIUS - r * r));
-    ctx.fillRect(cx - half, cy + r, 2 * half + 1, 1);
-  }
+  ctx.drawImage(pintado('disco', 2 * SUN_RADIUS + 1, 2 * SUN_RADIUS + 1, pintaDisco), Math.round(sun.x) - SUN_RADIUS, Math.round(sun.y) - SUN_RADIUS);
 
   if (!clouds) return;
   ctx.save();
   for (const c of cloudBanks(world, time)) {
     ctx.globalAlpha = c.alpha;
-    ctx.drawImage(clouds.canvas, c.x, c.y, c.w, c.h);
+    ctx.drawImage(nuvemNoTamanho(clouds.canvas, c.w, c.h), c.x, c.y);
   }
   ctx.restore();
 }

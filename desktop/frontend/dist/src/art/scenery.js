@@ -52,11 +52,22 @@ function drawWeather(ctx, world, theme, time) {
   ctx.restore();
 }
 
+// Gradients are painted once per size and copied afterwards: a copy costs far less than shading
+// a gradient anew over the whole world on every frame, above all in the window's canvas.
+const gradientes = new Map();
+
 function fillGradient(ctx, world, y0, y1, stops, top = 0, height = world.h) {
-  const g = ctx.createLinearGradient(0, y0, 0, y1);
-  for (const [at, colour] of stops) g.addColorStop(at, colour);
-  ctx.fillStyle = g;
-  ctx.fillRect(0, top, world.w, height);
+  const chave = `${world.w}|${y0}|${y1}|${top}|${height}|${stops.join(';')}`;
+  let faixa = gradientes.get(chave);
+  if (!faixa) {
+    faixa = makeCanvas(world.w, height);
+    const g = faixa.ctx.createLinearGradient(0, y0 - top, 0, y1 - top);
+    for (const [at, colour] of stops) g.addColorStop(at, colour);
+    faixa.ctx.fillStyle = g;
+    faixa.ctx.fillRect(0, 0, world.w, height);
+    gradientes.set(chave, faixa);
+  }
+  ctx.drawImage(faixa.canvas, 0, top);
 }
 
 /**
