@@ -143,6 +143,12 @@ describe('hero sheets from the committed atlases', () => {
       assert.equal(sheet.bodyAnchorX, anchors[cls], cls);
       assert.equal('bodyAnchorX' in sheet, cls !== 'crossbowman', cls);
       assert.deepEqual(sheet.rows.map((row) => row.frames.length), [4, 6, 6, 6, 6, 4], cls);
+      // The clip the server runs for a role has exactly the frames the strip draws for it.
+      const clipe = heroClips.resolveAnimDe(cls);
+      for (const [i, papel] of heroClips.PAPEIS.entries()) {
+        assert.equal(clipe(papel).role, papel, `${cls} ${papel} has a row of its own`);
+        assert.equal(sheet.rows[i].frames.length, clipe(papel).frames.length, `${cls} ${papel}`);
+      }
       for (const [index, frame] of framesByIndex(sheet, heroClips.linhasDe(cls))) {
         const where = `${cls} frame ${index}`;
         assert.deepEqual([frame.width, frame.height], [60, 56], where);
