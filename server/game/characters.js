@@ -1,6 +1,6 @@
 // The account's characters and the chest they share, as rows.
 import { novaSimulacao } from './advance.js';
-import { novoJogo, paraGuardar } from './save.js';
+import { guardado, novoJogo, paraGuardar } from './save.js';
 
 export const MAX_PERSONAGENS = 5;
 
@@ -54,9 +54,10 @@ export function criaPersonagens(db) {
     },
     linha: (id, contaId) => um.get(id, contaId) ?? null,
     bau: (contaId) => JSON.parse(bau.get(contaId).itens),
-    salva(id, contaId, jogo, agora) {
-      salva.run(paraGuardar(jogo), jogo.heroi.nivel, agora, id);
-      salvaBau.run(JSON.stringify(jogo.hideout.chest), contaId);
+    /** Writes the record; `texto` is its `guardado` when the caller already has it. */
+    salva(id, contaId, jogo, agora, texto = guardado(jogo)) {
+      salva.run(texto.save, jogo.heroi.nivel, agora, id);
+      salvaBau.run(texto.bau, contaId);
     },
     apaga: (id, contaId) => apaga.run(id, contaId).changes > 0,
     conta: (contaId) => conta.get(contaId),

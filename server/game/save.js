@@ -50,6 +50,11 @@ export function paraGuardar(jogo) {
   return JSON.stringify(guardado);
 }
 
+/** What is written for a character: its save text and its account's chest. */
+export function guardado(jogo) {
+  return { save: paraGuardar(jogo), bau: JSON.stringify(jogo.hideout.chest) };
+}
+
 /** The `state` of an answer: the merchant summary goes out only at home. */
 export function formaDeFio(jogo) {
   const fio = semReferencias(jogo);

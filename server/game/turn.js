@@ -9,7 +9,7 @@ import { availableParallelism } from 'node:os';
 import { Piscina } from 'piscina';
 import { avanca, preparaSimulacao, ticksDevidos } from './advance.js';
 import { COMANDOS } from './commands.js';
-import { formaDeFio, paraGuardar, restaura, SaveDanificado } from './save.js';
+import { formaDeFio, guardado, paraGuardar, restaura, SaveDanificado } from './save.js';
 
 const SO_EM_CASA = 'Isso só pode ser feito em casa.';
 const DANIFICADO = 'O progresso deste personagem não pôde ser lido. Ele foi guardado para análise; fale com o suporte.';
@@ -89,8 +89,8 @@ export function criaTurno(db, personagens, { agora, log }) {
     return vivo;
   }
 
-  function salva(contaId, vivo, t) {
-    personagens.salva(vivo.id, contaId, vivo.jogo, t);
+  function salva(contaId, vivo, t, texto) {
+    personagens.salva(vivo.id, contaId, vivo.jogo, t, texto);
     personagens.guardaRevisao(contaId, vivo.revisao);
     vivo.salvoEm = t;
     vivo.sujo = false;
@@ -119,7 +119,7 @@ export function criaTurno(db, personagens, { agora, log }) {
   /** The command applied to the record, and everything it changed saved with its answer. */
   function comanda(contaId, vivo, { action, args, requestId }, recusa, pedido, t) {
     const { jogo } = vivo;
-    const antes = paraGuardar(jogo) + JSON.stringify(jogo.hideout.chest);
+    const antes = guardado(jogo);
     const comando = COMANDOS[action];
     let saida;
     jogo.agoraMs = t;
@@ -130,11 +130,12 @@ export function criaTurno(db, personagens, { agora, log }) {
     } finally {
       delete jogo.agoraMs;
     }
-    const mudou = paraGuardar(jogo) + JSON.stringify(jogo.hideout.chest) !== antes;
+    const depois = guardado(jogo);
+    const mudou = depois.save !== antes.save || depois.bau !== antes.bau;
     const conta = personagens.resumo(contaId);
     const trocou = JSON.stringify(conta) !== JSON.stringify(vivo.conta);
     if (mudou || trocou) vivo.revisao++;
-    if (mudou || trocou || vivo.sujo) salva(contaId, vivo, t);
+    if (mudou || trocou || vivo.sujo) salva(contaId, vivo, t, depois);
     vivo.conta = conta;
     vivo.versao++;
     let final = vivo;

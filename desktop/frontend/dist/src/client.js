@@ -11,7 +11,7 @@ import { HUNTS } from './game/hunts.js';
 import { escapa } from './game/markup.js';
 import { POTION_IDS } from './game/potions.js';
 import { ABATES_ATE_CHEFE, createGame, TICK } from './game/state.js';
-import { stats } from './game/stats.js';
+import { statsLembrados } from './game/stats-cache.js';
 import { createCharSelect } from './ui/char-select.js';
 import { el } from './ui/dom.js';
 import { createHuntSelect } from './ui/hunt-select.js';
@@ -423,7 +423,7 @@ export function bootClient(raiz, ctx) {
   let acumuladoDeTexto = 0;
   function aoRender(dt) {
     if (destruido) return;
-    const S = stats(jogo);
+    const S = statsLembrados(jogo);
     const h = jogo.heroi;
     if (h.anim && jogo.rodando) {
       const ritmo = h.estado === 'attacking' ? S.ritmo : 1;
