@@ -133,13 +133,16 @@ test('the game screen: selector by tier, HUD from the state, pause and speed, re
   await pagina.waitForFunction(() => document.querySelector('#bt-pausa').textContent === 'Continuar');
   assert.ok(comandos.includes('speed') && comandos.includes('go') && comandos.includes('pause'));
 
-  // A refused command: the answer's text in the error colour.
+  // A refused command: the answer's text in the error colour, seen together, since the next
+  // poll's "Progresso salvo" replaces both a quarter of a second later.
   await pagina.keyboard.press('1');
-  await pagina.waitForFunction(
-    () => document.querySelector('#save-status').textContent === 'Sem pocoes compradas. Compre no mercador.',
-  );
-  const cor = await pagina.$eval('#save-status', (e) => getComputedStyle(e).color);
-  assert.equal(cor, 'rgb(209, 70, 111)');
+  await pagina.waitForFunction(() => {
+    const linha = document.querySelector('#save-status');
+    const mostrou = linha.textContent === 'Sem pocoes compradas. Compre no mercador.';
+    if (mostrou) globalThis.__corDaRecusa ??= getComputedStyle(linha).color;
+    return mostrou;
+  }, null, { polling: 'raf' });
+  assert.equal(await pagina.evaluate(() => globalThis.__corDaRecusa), 'rgb(209, 70, 111)');
 
   // Log out and in again: one channel and one frame loop, as before.
   await pagina.click('#bt-sair');
