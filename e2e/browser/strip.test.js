@@ -40,3 +40,64 @@ test('the strip fits the world to its canvas, keeps only the last map chosen and
   assert.deepEqual(problemas, []);
   await pagina.close();
 });
+
+// Each layer is told apart by rendering the same scene with and without it: where the hero's
+// pixels land on a foe, the frame must show the hero's pixel as drawn without the foe, and the
+// pop-up's colour must reach the canvas over both and over the scene light.
+test('the strip draws the foe, then the hero, then the pop-up over both', async () => {
+  const pagina = await amb.navegador.contexto.newPage();
+  await pagina.goto(amb.harness.url);
+  await pagina.waitForSelector('.auth-cartao, .cliente');
+  const r = await pagina.evaluate(async () => {
+    const { createStrip } = await import('/src/ui/strip.js');
+    const { createGame } = await import('/src/game/state.js');
+    const { buildCharacter, lookInicial, preloadWarrior } = await import('/src/art/heroes.js');
+    await preloadWarrior();
+    const jogo = createGame('warrior');
+    jogo.hideout.location = 'dungeon';
+    jogo.rodando = false;
+    const canvas = document.createElement('canvas');
+    Object.assign(canvas.style, { width: `${jogo.world.w}px`, height: `${jogo.world.h}px`, display: 'block' });
+    document.body.append(canvas);
+    Object.defineProperty(globalThis, 'devicePixelRatio', { value: 1, configurable: true });
+    const faixa = createStrip(canvas, jogo);
+    const sheet = buildCharacter('warrior', lookInicial('warrior'));
+    faixa.ajusta(sheet);
+    await faixa.selectMap('rainwood');
+    const x = 200;
+    const heroi = { ...jogo.heroi, x, face: 1, anim: { role: 'idle' }, at: 0, morto: 0, flash: 0, buffs: {} };
+    // No sprite of that name: the foe is the flat silhouette, wide enough to stand behind the hero.
+    const foe = { x, face: -1, size: 4, sprite: 'sem-arte', hp: 10, maxHp: 10, morto: 0, ferido: 0, fase: 0, t: 0 };
+    const pop = { x, y: jogo.world.chao - 60, texto: 'MMMM', cor: '#00ff00', grande: true, vida: 1 };
+    const quadro = (partes) => {
+      Object.assign(jogo, { heroi: partes.heroi ? heroi : { ...heroi, anim: null }, inimigos: partes.foe ? [foe] : [], pops: partes.pop ? [pop] : [] });
+      faixa.render(sheet, false, 0);
+      return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    };
+    const fundo = quadro({});
+    const soFoe = quadro({ foe: true });
+    const soHeroi = quadro({ heroi: true });
+    const ambos = quadro({ foe: true, heroi: true });
+    const tudo = quadro({ foe: true, heroi: true, pop: true });
+    const igual = (a, b, i) => a[i] === b[i] && a[i + 1] === b[i + 1] && a[i + 2] === b[i + 2];
+    let foeVisto = 0;
+    let heroiPorCima = 0;
+    let foePorCima = 0;
+    let popVisto = 0;
+    for (let i = 0; i < fundo.length; i += 4) {
+      if (!igual(soFoe, fundo, i)) foeVisto++;
+      const heroiAqui = !igual(soHeroi, fundo, i);
+      if (heroiAqui && !igual(soFoe, fundo, i) && !igual(soHeroi, soFoe, i)) {
+        if (igual(ambos, soHeroi, i)) heroiPorCima++;
+        else if (igual(ambos, soFoe, i)) foePorCima++;
+      }
+      if (tudo[i] === 0 && tudo[i + 1] === 255 && tudo[i + 2] === 0 && heroiAqui) popVisto++;
+    }
+    return { foeVisto, heroiPorCima, foePorCima, popVisto };
+  });
+  assert.ok(r.foeVisto > 500, `the foe is drawn over the backdrop (${r.foeVisto} pixels)`);
+  assert.ok(r.heroiPorCima > 200, `the hero covers the foe (${r.heroiPorCima} pixels)`);
+  assert.equal(r.foePorCima, 0, 'no foe pixel lands over the hero');
+  assert.ok(r.popVisto > 5, `the pop-up's own colour shows over the hero (${r.popVisto} pixels)`);
+  await pagina.close();
+});

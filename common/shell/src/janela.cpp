@@ -1,7 +1,9 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <memory>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "esquema.hpp"
@@ -32,6 +34,18 @@ std::string atalhoGtk(const std::string& atalho) {
     }
     if (!nomes.empty()) gtk += nomes.back();
     return gtk;
+}
+
+// Canvas drawing through the GPU costs the strip several times more than drawing on the CPU
+// wherever GL is emulated in software, and a 2D pixel-art canvas gains little from it elsewhere.
+void desligaCanvasNaGpu(WebKitSettings* ajustes) {
+    std::unique_ptr<WebKitFeatureList, decltype(&webkit_feature_list_unref)> lista(
+        webkit_settings_get_all_features(), &webkit_feature_list_unref);
+    for (gsize i = 0; i < webkit_feature_list_get_length(lista.get()); ++i) {
+        auto* recurso = webkit_feature_list_get(lista.get(), i);
+        if (std::string_view(webkit_feature_get_identifier(recurso)) == "CanvasUsesAcceleratedDrawing")
+            webkit_settings_set_feature_enabled(ajustes, recurso, FALSE);
+    }
 }
 
 }  // namespace
@@ -67,6 +81,7 @@ class Janela final : public Contexto {
 
         visao_ = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(web.get()));
         eventos_.registra(webkit_web_view_get_user_content_manager(visao_));
+        desligaCanvasNaGpu(webkit_web_view_get_settings(visao_));
         const GdkRGBA fundo{opcoes_.fundo.r / 255.0, opcoes_.fundo.g / 255.0,
                             opcoes_.fundo.b / 255.0, opcoes_.fundo.a / 255.0};
         webkit_web_view_set_background_color(visao_, &fundo);
