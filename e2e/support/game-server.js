@@ -24,13 +24,14 @@ function inicia(dados, porta) {
   });
 }
 
-/** Resolves to `{ origem, para(), volta(), close() }`; `volta` restarts on the same port and data. */
+/** Resolves to `{ origem, dados, para(), volta(), close() }`; `volta` restarts on the same port and data. */
 export async function startGameServer() {
   const dados = await mkdtemp(path.join(tmpdir(), 'vh-servidor-'));
   let atual = await inicia(dados, 0);
   const porta = new URL(atual.origem).port;
   return {
     origem: atual.origem,
+    dados,
     para: () => encerra(atual.processo),
     async volta() {
       atual = await inicia(dados, porta);

@@ -12,11 +12,16 @@ import { escapa } from './game/markup.js';
 import { POTION_IDS } from './game/potions.js';
 import { ABATES_ATE_CHEFE, createGame, TICK } from './game/state.js';
 import { statsLembrados } from './game/stats-cache.js';
+import { createAnalyser } from './ui/analyser.js';
+import { createAttributesUI } from './ui/attributes-ui.js';
 import { createCharSelect } from './ui/char-select.js';
 import { el } from './ui/dom.js';
+import { createHideoutUI } from './ui/hideout.js';
 import { createHuntSelect } from './ui/hunt-select.js';
 import { criaEscritor, criaHud, linhaDoChefe } from './ui/hud.js';
+import { createInventoryUI } from './ui/inventory-ui.js';
 import { createLogPanel } from './ui/log-panel.js';
+import { createPotionsUI } from './ui/potions-ui.js';
 import {
   assinaturaDaCasa,
   assinaturaDasPocoes,
@@ -227,6 +232,25 @@ export function bootClient(raiz, ctx) {
     }
   }
 
+  const inventario = createInventoryUI(ids['pane-inv'], jogo);
+  const pocoes = createPotionsUI(ids['pane-potions'], jogo, () => statsLembrados(jogo));
+  const analise = createAnalyser(ids['pane-hunt'], jogo);
+  const atributos = createAttributesUI(ids.atributos, jogo, {
+    stats: () => statsLembrados(jogo),
+    gastar: (id) => canal.command('attr', { id }),
+    fechar: () => mostra('atributos', false),
+  });
+  jogo.aoMudarInventario = () => {
+    inventario.desenha();
+    pocoes.desenha();
+  };
+  paineis.inventario.push(jogo.aoMudarInventario);
+  paineis.pocoes.push(() => pocoes.desenha());
+  paineis.texto.push(() => {
+    if (jogo.hideout.location !== 'home') analise.desenha();
+    if (aberto('atributos')) atributos.desenha();
+  });
+
   const loop = createLoop({
     tickDuracao: TICK,
     aoTick: () => {},
@@ -241,6 +265,8 @@ export function bootClient(raiz, ctx) {
   loop.sincroniza();
   log.registra('<span class="dim">Client iniciado.</span>');
   log.desenha(jogo);
+  const casaUI = createHideoutUI(ids['hideout-panel'], jogo);
+  paineis.casa.push(() => casaUI.draw());
 
   ouve(globalThis, 'resize', () => {
     ajustaZoom();
@@ -261,7 +287,10 @@ export function bootClient(raiz, ctx) {
     e.preventDefault();
     mostra('bot-config', !aberto('bot-config'));
   });
-  ouve(ids['bt-attr'], 'click', () => mostra('atributos', !aberto('atributos')));
+  ouve(ids['bt-attr'], 'click', () => {
+    mostra('atributos', !aberto('atributos'));
+    if (aberto('atributos')) atributos.desenha();
+  });
   ouve(ids['bt-mercado'], 'click', () => {
     if (jogo.hideout.location !== 'home' && !aberto('mercado')) return;
     mostra('mercado', !aberto('mercado'));

@@ -1,0 +1,4 @@
+// The attribute panel overlay.
+export function createAttributesUI(host, jogo, api) {
+  return { desenha() {} };
+}

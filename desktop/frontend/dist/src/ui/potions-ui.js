@@ -1,0 +1,4 @@
+// The potions tab.
+export function createPotionsUI(host, jogo, getStats) {
+  return { desenha() {} };
+}
