@@ -3,6 +3,7 @@
 // hunt advanced by one request or by a thousand runs the very same ticks; each tick's log lines
 // carry the wall-clock moment at which its game time had passed.
 import { resolveAnimDe, setAnim } from '../../desktop/frontend/dist/src/game/hero-clips.js';
+import { tickPotions } from '../../desktop/frontend/dist/src/game/potions.js';
 import { TICK, logar } from '../../desktop/frontend/dist/src/game/state.js';
 import { tick } from '../../desktop/frontend/dist/src/game/tick.js';
 import { fonteDe, novoEstado } from './random.js';
@@ -71,7 +72,11 @@ export function avanca(jogo, agora) {
   const fracao0 = sim.fracao;
   sim.avancadoEm = Math.max(sim.avancadoEm, agora);
   if (!correndo(jogo)) {
-    if (jogo.hideout.location === 'home') sim.fracao = 0;
+    if (jogo.hideout.location === 'home') {
+      sim.fracao = 0;
+      // No tick runs at home, yet a potion drunk there must not lock the rest until the next hunt.
+      tickPotions(jogo.potions, (ms * jogo.velocidade) / 1000);
+    }
     return { ticks: 0 };
   }
   sim.fracao = fracao0 + ms * porMs - n * MICROS_POR_TICK;

@@ -157,7 +157,7 @@ export const COMANDOS = {
     args: args({ tier: idDeTabela }),
     aplica: ({ jogo }, { tier }) => {
       const r = usePotion(jogo.potions, tier, jogo.heroi.hp, statsLembrados(jogo).maxHp);
-      if (!r.ok) return { erro: r.erro };
+      if (r.erro) return { erro: r.erro };
       jogo.heroi.hp = r.novo;
     },
   },

@@ -15,16 +15,22 @@ const segundos = (n) => {
   relogio += n * 1000;
 };
 const idDaConta = (usuario) => s.db.prepare('SELECT id FROM contas WHERE chave = ?').get(usuario).id;
-/** Makes the account's hero one that outlives a long absence on the first hunt. */
-function fortalece(usuario) {
+/** Edits the account's stored save with `muda`; the record in memory is dropped first. */
+function mudaSave(usuario, muda) {
   const contaId = idDaConta(usuario);
   s.app.turno.esquece(contaId);
   const { id, save } = s.db.prepare('SELECT id, save FROM personagens WHERE conta_id = ?').get(contaId);
   const jogo = JSON.parse(save);
-  Object.assign(jogo.heroi, { nivel: 40, hp: 1e6 });
-  // A level gained refills life to the maximum, so the maximum must be high too.
-  jogo.heroi.attr.vitalidade = 1e6;
+  muda(jogo);
   s.db.prepare('UPDATE personagens SET save = ? WHERE id = ?').run(JSON.stringify(jogo), id);
+}
+/** Makes the account's hero one that outlives a long absence on the first hunt. */
+function fortalece(usuario) {
+  mudaSave(usuario, (jogo) => {
+    Object.assign(jogo.heroi, { nivel: 40, hp: 1e6 });
+    // A level gained refills life to the maximum, so the maximum must be high too.
+    jogo.heroi.attr.vitalidade = 1e6;
+  });
 }
 /** Ticks owed for `ms` of real time at the default speed (1.1), with no fraction carried. */
 const ticksEm = (ms) => Math.floor((ms * 1100) / 50_000);
@@ -157,4 +163,23 @@ test('hunt, potion, chest and furniture commands apply their rules', async () =>
   assert.equal(zerado.state.hunt.kills, 0);
   assert.equal(zerado.state.hunt.inicio, relogio);
   assert.ok(antes.state.hunt.kills > 0);
+});
+
+test('a potion drunk heals the hero, and its cooldown runs down at home too', async () => {
+  const c = await entra(s.url, 'bebedor', { cls: 'warrior' });
+  mudaSave('bebedor', (jogo) => {
+    jogo.inv.ouro = 1000;
+    jogo.heroi.hp = 10;
+  });
+  await c.comando('buyPotion', { tier: 'minor', qtd: 5 });
+  const bebeu = await c.comando('usePotion', { tier: 'minor' });
+  assert.equal(bebeu.error, undefined);
+  assert.ok(bebeu.state.heroi.hp > 10, `life after the drink: ${bebeu.state.heroi.hp}`);
+  assert.equal(bebeu.state.potions.cooldown, 3.5);
+  assert.equal((await c.comando('usePotion', { tier: 'minor' })).error, 'Aguarde o cooldown.');
+  segundos(1);
+  const meio = await c.comando('sync');
+  assert.ok(Math.abs(meio.state.potions.cooldown - (3.5 - 1.1)) < 1e-9, String(meio.state.potions.cooldown));
+  segundos(3);
+  assert.equal((await c.comando('sync')).state.potions.cooldown, 0);
 });
