@@ -30,3 +30,4 @@ art-review:
 
 strip-review: build
 	node tools/strip-review.js
+	node tools/item-review.js

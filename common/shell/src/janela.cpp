@@ -43,7 +43,8 @@ void desligaCanvasNaGpu(WebKitSettings* ajustes) {
         webkit_settings_get_all_features(), &webkit_feature_list_unref);
     for (gsize i = 0; i < webkit_feature_list_get_length(lista.get()); ++i) {
         auto* recurso = webkit_feature_list_get(lista.get(), i);
-        if (std::string_view(webkit_feature_get_identifier(recurso)) == "CanvasUsesAcceleratedDrawing")
+        if (std::string_view(webkit_feature_get_identifier(recurso)) ==
+            "CanvasUsesAcceleratedDrawing")
             webkit_settings_set_feature_enabled(ajustes, recurso, FALSE);
     }
 }

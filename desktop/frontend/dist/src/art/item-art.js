@@ -3,6 +3,8 @@
 // list of its own so that no earlier cell moved.
 
 import { congela } from '../game/table.js';
+import { makeCanvas } from './canvas.js';
+import { loadImage } from './images.js';
 
 /** Names of the three equipment atlases, 30 cells a page, row by row. */
 export const ITEM_ART_NAMES = congela([
@@ -33,5 +35,80 @@ export const CASTER_ITEM_ART_NAMES = congela([
   'Grimorio de Cinzas', 'Foco de Ambar', 'Totem do Bosque', 'Talisma de Sementes',
 ]);
 
-// The atlases are cut with the item icons; until then the preload completes at once with no frames.
-export const preloadItemArt = () => Promise.resolve(0);
+const ATLASES = [
+  { url: '/assets/items/equipment-1.png', colunas: 6, linhas: 5, nomes: ITEM_ART_NAMES.slice(0, 30) },
+  { url: '/assets/items/equipment-2.png', colunas: 6, linhas: 5, nomes: ITEM_ART_NAMES.slice(30, 60) },
+  { url: '/assets/items/equipment-3.png', colunas: 6, linhas: 5, nomes: ITEM_ART_NAMES.slice(60) },
+  { url: '/assets/items/equipment-casters.png', colunas: 4, linhas: 2, nomes: CASTER_ITEM_ART_NAMES },
+];
+
+/** Side of a painted item frame; the item fills 29 pixels of it, centred. */
+const ITEM_FRAME = 32;
+const OCUPA = 29;
+const ALFA_MINIMO = 100;
+
+let frames = new Map();
+
+// The bounds of the pixels solid enough to count (alpha ≥ 100) inside one cell, or null.
+function recorte(pixels, largura, esq, dir, topo, base) {
+  let box = null;
+  for (let y = topo; y < base; y++) {
+    for (let x = esq; x < dir; x++) {
+      if (pixels[(y * largura + x) * 4 + 3] < ALFA_MINIMO) continue;
+      box ??= { x0: x, y0: y, x1: x, y1: y };
+      box.x0 = Math.min(box.x0, x);
+      box.x1 = Math.max(box.x1, x);
+      box.y1 = y;
+    }
+  }
+  return box;
+}
+
+// Every named cell of one atlas, fitted into its own frame.
+async function corta({ url, colunas, linhas, nomes }) {
+  const imagem = await loadImage(url);
+  const { width: W, height: H } = imagem;
+  const { canvas: atlas, ctx } = makeCanvas(W, H);
+  ctx.drawImage(imagem, 0, 0);
+  const pixels = ctx.getImageData(0, 0, W, H).data;
+  return nomes.map((nome, c) => {
+    const [col, lin] = [c % colunas, Math.floor(c / colunas)];
+    const box = recorte(pixels, W,
+      Math.floor((col * W) / colunas), Math.floor(((col + 1) * W) / colunas),
+      Math.floor((lin * H) / linhas), Math.floor(((lin + 1) * H) / linhas));
+    if (!box) throw new Error(`Arte de item vazia: ${nome}`);
+    const [w, h] = [box.x1 - box.x0 + 1, box.y1 - box.y0 + 1];
+    const escala = OCUPA / Math.max(w, h);
+    const [dw, dh] = [Math.round(w * escala), Math.round(h * escala)];
+    const frame = makeCanvas(ITEM_FRAME, ITEM_FRAME);
+    frame.ctx.imageSmoothingEnabled = true;
+    frame.ctx.imageSmoothingQuality = 'high';
+    frame.ctx.drawImage(atlas, box.x0, box.y0, w, h,
+      Math.round((ITEM_FRAME - dw) / 2), Math.round((ITEM_FRAME - dh) / 2), dw, dh);
+    return [nome, frame.canvas];
+  });
+}
+
+let carregando = null;
+
+/**
+ * Loads and cuts the four atlases once; later calls share the same promise. The frames appear
+ * only when every atlas is cut; a failure rejects and is forgotten, so the next call starts over.
+ * @returns {Promise<number>} how many frames there are
+ */
+export function preloadItemArt() {
+  carregando ??= Promise.all(ATLASES.map(corta)).then(
+    (cortes) => {
+      frames = new Map(cortes.flat());
+      return frames.size;
+    },
+    (erro) => {
+      carregando = null;
+      throw erro;
+    },
+  );
+  return carregando;
+}
+
+/** The 32 × 32 painted frame of an item name, or undefined (unknown name, or not loaded yet). */
+export const itemArt = (nome) => frames.get(nome);
