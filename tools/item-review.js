@@ -4,16 +4,7 @@
 // headless Chromium as the client draws them.
 // Usage: node tools/item-review.js [--out DIR] (after building the client).
 
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { parseArgs } from 'node:util';
-import { abreNavegador } from '../e2e/support/browser.js';
-import { startGameServer } from '../e2e/support/game-server.js';
-import { startHarness } from '../e2e/support/harness.js';
-
-const ROOT = resolve(fileURLToPath(import.meta.url), '../..');
-const { values } = parseArgs({ options: { out: { type: 'string', default: join(ROOT, 'build/strip-review') } } });
+import { revisa } from './review-page.js';
 
 // Runs in the page: lays the pictures out in labelled rows on one canvas.
 async function folha() {
@@ -79,20 +70,4 @@ async function folha() {
   return folha.toDataURL('image/png');
 }
 
-const jogo = await startGameServer();
-const harness = await startHarness(jogo.origem);
-const navegador = await abreNavegador();
-try {
-  const pagina = await navegador.contexto.newPage();
-  await pagina.goto(harness.url);
-  await pagina.waitForSelector('.auth-cartao, .cliente');
-  mkdirSync(values.out, { recursive: true });
-  const png = await pagina.evaluate(folha);
-  const arquivo = join(values.out, 'itens.png');
-  writeFileSync(arquivo, Buffer.from(png.split(',')[1], 'base64'));
-  console.log(arquivo);
-} finally {
-  await navegador.close();
-  await harness.close();
-  await jogo.close();
-}
+await revisa(async ({ pagina, grava }) => grava('itens', await pagina.evaluate(folha)));

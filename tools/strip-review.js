@@ -3,16 +3,7 @@
 // headless Chromium from seeded states, at the size the client lays the strip out.
 // Usage: node tools/strip-review.js [--out DIR] (after building the client).
 
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { parseArgs } from 'node:util';
-import { abreNavegador } from '../e2e/support/browser.js';
-import { startGameServer } from '../e2e/support/game-server.js';
-import { startHarness } from '../e2e/support/harness.js';
-
-const ROOT = resolve(fileURLToPath(import.meta.url), '../..');
-const { values } = parseArgs({ options: { out: { type: 'string', default: join(ROOT, 'build/strip-review') } } });
+import { revisa } from './review-page.js';
 
 const CLASSES = ['warrior', 'archer', 'barbaro', 'crossbowman', 'mage', 'shaman'];
 const MAPAS = ['rainwood', 'sunscar', 'frostpass', 'templo', 'carvena', 'ashforge', 'sporemire', 'saltcrypt', 'prismdeep', 'eclipsecitadel'];
@@ -51,27 +42,11 @@ async function desenha({ cls, mapa, emCasa, semente }) {
   return canvas.toDataURL('image/png');
 }
 
-const jogo = await startGameServer();
-const harness = await startHarness(jogo.origem);
-const navegador = await abreNavegador();
-try {
-  const pagina = await navegador.contexto.newPage();
-  await pagina.goto(harness.url);
-  await pagina.waitForSelector('.auth-cartao, .cliente');
-  mkdirSync(values.out, { recursive: true });
+await revisa(async ({ pagina, grava }) => {
   const cenas = [
     ...CLASSES.map((cls, i) => ({ nome: `classe-${cls}`, cls, mapa: MAPAS[i], semente: 11 + i })),
     ...MAPAS.map((mapa, i) => ({ nome: `mapa-${mapa}`, cls: CLASSES[i % CLASSES.length], mapa, semente: 31 + i })),
     { nome: 'casa', cls: 'warrior', mapa: 'rainwood', emCasa: true, semente: 5 },
   ];
-  for (const cena of cenas) {
-    const png = await pagina.evaluate(desenha, cena);
-    const arquivo = join(values.out, `${cena.nome}.png`);
-    writeFileSync(arquivo, Buffer.from(png.split(',')[1], 'base64'));
-    console.log(arquivo);
-  }
-} finally {
-  await navegador.close();
-  await harness.close();
-  await jogo.close();
-}
+  for (const cena of cenas) grava(cena.nome, await pagina.evaluate(desenha, cena));
+});

@@ -1,10 +1,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { ambienteDeNavegador } from '../support/ambiente.js';
+import { cadastra, SENHA } from '../support/conta.js';
 
 const amb = ambienteDeNavegador();
 
-const SENHA = 'frase boa 12';
 
 /** A page that records policy violations, script errors, console errors and the game commands sent. */
 async function novaPagina() {
@@ -33,28 +33,13 @@ async function novaPagina() {
   return { pagina, problemas, comandos };
 }
 
-async function cadastra(pagina, usuario, nick) {
-  // A session left by an earlier test lives on in the shell.
-  await pagina.waitForSelector('.auth-cartao, .cliente');
-  if (await pagina.$('.cliente')) {
-    await pagina.evaluate(() => globalThis.PALEWORK_AUTH.sair());
-    await pagina.waitForSelector('.auth-cartao');
-  }
-  await pagina.getByRole('tab', { name: 'Criar conta' }).click();
-  await pagina.fill('input[name=usuario]', usuario);
-  await pagina.fill('input[name=senha]', SENHA);
-  await pagina.fill('input[name=confirmacao]', SENHA);
-  await pagina.fill('input[name=nick]', nick);
-  await pagina.click('.auth-enviar');
-  await pagina.waitForSelector('.cliente.selecao-aberta');
-}
 
 const selecao = (pagina) => pagina.locator('#selecao');
 const botaoDaSelecao = (pagina, nome) => selecao(pagina).getByRole('button', { name: nome, exact: true });
 
 test('character selection: one pedestal after registering; create, enter, come back, delete', async () => {
   const { pagina, problemas } = await novaPagina();
-  await cadastra(pagina, 'selecionador', 'Primeira');
+  await cadastra(pagina, 'selecionador', { nick: 'Primeira' });
   const pedestais = selecao(pagina).locator('.sel-pedestal');
   await pagina.waitForFunction(() => document.querySelectorAll('#selecao .sel-pedestal').length === 5);
   assert.equal(await selecao(pagina).getByText('Vazio', { exact: true }).count(), 4);
@@ -100,8 +85,11 @@ test('character selection: one pedestal after registering; create, enter, come b
 
 test('the game screen: selector by tier, HUD from the state, pause and speed, refusals in red, one loop after logging in again', async () => {
   const { pagina, problemas, comandos } = await novaPagina();
-  await cadastra(pagina, 'jogador', 'Heroina');
+  // The cabin's art comes with the map's load, which must run at home too.
+  const cabana = pagina.waitForRequest((r) => r.url().endsWith('/player-home-v2.tmj'));
+  await cadastra(pagina, 'jogador', { nick: 'Heroina' });
   await botaoDaSelecao(pagina, 'Entrar').click();
+  await cabana;
 
   const opcoes = await pagina.$$eval('#map-select optgroup', (grupos) =>
     grupos.map((g) => ({ rotulo: g.label, n: g.children.length, livres: [...g.children].filter((o) => !o.disabled).length })),

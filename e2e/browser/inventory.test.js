@@ -3,28 +3,17 @@ import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import { ambienteDeNavegador } from '../support/ambiente.js';
+import { entraNoJogo } from '../support/conta.js';
+import { encheDeItens, itemDe } from '../support/itens.js';
 import { mudaPersonagem } from '../support/seed.js';
-import { gravaNivel } from '../../desktop/frontend/dist/src/game/enhancement.js';
 import { gearScore } from '../../desktop/frontend/dist/src/game/equipment-stats.js';
-import { normalizaItem, rollItem } from '../../desktop/frontend/dist/src/game/item-gen.js';
-import { BASES, RARITIES, SLOT_IDS } from '../../desktop/frontend/dist/src/game/items.js';
+import { normalizaItem } from '../../desktop/frontend/dist/src/game/item-gen.js';
 import { semeado } from '../../desktop/frontend/dist/src/game/seeded-random.js';
 import { linhaDeTotais } from '../../desktop/frontend/dist/src/ui/inventory-ui.js';
 
 const amb = ambienteDeNavegador();
 const SAIDA = fileURLToPath(new URL('../../build/test-output/', import.meta.url));
-const SENHA = 'frase boa 12';
 const MARCACAO = '<img src=x onerror=alert(1)>';
-
-/** An item of the game's own roll, of one base and rarity; `extra` overrides fields. */
-function itemDe(random, slot, nome, rar, extra = {}) {
-  const base = nome ? BASES[slot].find((b) => b.nome === nome) : undefined;
-  const item = rollItem(3, 'warrior', slot, { random, base, faixa: { min: rar, max: rar } });
-  const { nivel, ...resto } = extra;
-  Object.assign(item, resto);
-  if (nivel) gravaNivel(item, nivel);
-  return item;
-}
 
 async function novaPagina() {
   const pagina = await amb.navegador.contexto.newPage();
@@ -43,23 +32,6 @@ async function novaPagina() {
   return { pagina, problemas, comandos };
 }
 
-async function entraComoGuerreiro(pagina, usuario) {
-  await pagina.waitForSelector('.auth-cartao, .cliente');
-  if (await pagina.$('.cliente')) {
-    await pagina.evaluate(() => globalThis.PALEWORK_AUTH.sair());
-    await pagina.waitForSelector('.auth-cartao');
-  }
-  await pagina.getByRole('tab', { name: 'Criar conta' }).click();
-  await pagina.fill('input[name=usuario]', usuario);
-  await pagina.fill('input[name=senha]', SENHA);
-  await pagina.fill('input[name=confirmacao]', SENHA);
-  await pagina.fill('input[name=nick]', usuario);
-  await pagina.locator('.auth-classe', { hasText: 'Warrior' }).click();
-  await pagina.click('.auth-enviar');
-  await pagina.waitForSelector('.cliente.selecao-aberta');
-  await pagina.locator('#selecao').getByRole('button', { name: 'Entrar', exact: true }).click();
-  await pagina.waitForFunction(() => !document.querySelector('.cliente').classList.contains('selecao-aberta'));
-}
 
 const cela = (pagina, onde) =>
   pagina.locator(typeof onde === 'number' ? `#pane-inv [data-index="${onde}"]` : `#pane-inv [data-slot="${onde}"]`);
@@ -87,7 +59,7 @@ const esperaClasse = (pagina, seletor, classe, sim = true) =>
 
 test('the equipment tab: sheet on hover, clicks, menus, jewels, keyboard and the listing window', async (t) => {
   const { pagina, problemas, comandos } = await novaPagina();
-  await entraComoGuerreiro(pagina, 'armeiro');
+  await entraNoJogo(pagina, 'armeiro', { classe: 'Warrior' });
 
   const random = semeado(2024);
   let esperado;
@@ -404,27 +376,9 @@ test('the equipment tab: sheet on hover, clicks, menus, jewels, keyboard and the
 
 test('a full backpack, as the player sees it', async () => {
   const { pagina, problemas } = await novaPagina();
-  await entraComoGuerreiro(pagina, 'colecionador');
-  const random = semeado(77);
-  await mudaPersonagem(amb.jogo, 'colecionador', (jogo) => {
-    const { equipado, mochila } = jogo.inv;
-    for (const slot of SLOT_IDS) {
-      if (slot === 'offhand' || slot === 'ammo') continue;
-      const rar = RARITIES[(SLOT_IDS.indexOf(slot) * 3) % 8].id;
-      equipado[slot] = itemDe(random, slot, null, slot === 'backpack' ? 'Immortal' : rar, { req: {} });
-    }
-    gravaNivel(equipado.weapon, 7);
-    gravaNivel(equipado.armor, 4);
-    equipado.boots.req = { agilidade: 40 };
-    for (let i = 0; i < 32; i++) {
-      const slot = SLOT_IDS[i % SLOT_IDS.length];
-      mochila[i] = itemDe(random, slot, null, RARITIES[i % RARITIES.length].id, i % 7 === 3 ? { req: { forca: 60 } } : { req: {} });
-      if (i % 9 === 2) gravaNivel(mochila[i], 1 + (i % 7));
-    }
-    jogo.joias = { darkness: 23, blessing: 4 };
-    jogo.packsDeJoias = { darkness: 2, blessing: 0 };
-    jogo.inv.ouro = 123_456;
-  });
+  await entraNoJogo(pagina, 'colecionador', { classe: 'Warrior' });
+  await mudaPersonagem(amb.jogo, 'colecionador', (jogo) => encheDeItens(jogo));
+
   await pagina.waitForFunction(() => document.querySelector('#pane-inv .inv-titulo').textContent.endsWith('32/32 espacos'));
   assert.equal(await pagina.locator('#pane-inv .inv-mochila .celula.cheia').count(), 32);
   await mkdir(SAIDA, { recursive: true });

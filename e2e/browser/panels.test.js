@@ -3,11 +3,11 @@ import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import { rollItem } from '../../desktop/frontend/dist/src/game/item-gen.js';
 import { ambienteDeNavegador } from '../support/ambiente.js';
+import { entraNoJogo } from '../support/conta.js';
 import { mudaPersonagem } from '../support/seed.js';
 
 const amb = ambienteDeNavegador();
 
-const SENHA = 'frase boa 12';
 const SAIDA = new URL('../../build/test-output/', import.meta.url);
 const USUARIO = 'paineleiro';
 
@@ -31,18 +31,6 @@ async function novaPagina() {
   return { pagina, problemas, comandos };
 }
 
-async function entra(pagina, usuario, nick) {
-  await pagina.waitForSelector('.auth-cartao');
-  await pagina.getByRole('tab', { name: 'Criar conta' }).click();
-  await pagina.fill('input[name=usuario]', usuario);
-  await pagina.fill('input[name=senha]', SENHA);
-  await pagina.fill('input[name=confirmacao]', SENHA);
-  await pagina.fill('input[name=nick]', nick);
-  await pagina.click('.auth-enviar');
-  await pagina.waitForSelector('.cliente.selecao-aberta');
-  await pagina.locator('#selecao').getByRole('button', { name: 'Entrar', exact: true }).click();
-  await pagina.waitForFunction(() => !document.querySelector('.cliente').classList.contains('selecao-aberta'));
-}
 
 // Chest items of a few rarities, with fixed ids and rolls.
 function itensDoBau() {
@@ -76,7 +64,7 @@ const contagemDa = (pagina, nome) => botaoDaPocao(pagina, nome).locator('.pc-con
 test('potions, attributes, hideout and analyser against the local server', async () => {
   await mkdir(SAIDA, { recursive: true });
   const { pagina, problemas, comandos } = await novaPagina();
-  await entra(pagina, USUARIO, 'Alquimista');
+  await entraNoJogo(pagina, USUARIO, { nick: 'Alquimista' });
   const [espada, armadura, anel] = itensDoBau();
   await mudaPersonagem(amb.jogo, USUARIO, (jogo) => {
     // Bought Minor, Normal and Greater; old Superior stock without a purchase record.

@@ -8,6 +8,8 @@ import { fileURLToPath } from 'node:url';
 import { startXvfb, screenshot, waitForWindow } from '../support/xvfb.js';
 import { startKeyring } from '../support/keyring.js';
 import { startGameServer } from '../support/game-server.js';
+import { encheDeItens } from '../support/itens.js';
+import { mudaPersonagem } from '../support/seed.js';
 import { encerra } from '../support/processos.js';
 
 const run = promisify(execFile);
@@ -60,6 +62,7 @@ test('the real window shows the client box after login: strip, HUD and side colu
   await writeFile(config, JSON.stringify({ largura: LARGURA, altura: ALTURA, telaCheia: false, som: false }));
   // A remembered session: the window opens straight into the game.
   const token = await contaComSessao(jogo.origem);
+  await mudaPersonagem(jogo, 'janela', (j) => encheDeItens(j));
   const guarda = spawn('secret-tool', ['store', '--label=sessao', 'service', 'Quillanmarch', 'username', `sessao:${new URL(jogo.origem).host}`], { env });
   guarda.stdin.end(token);
   assert.equal((await new Promise((ok) => guarda.once('exit', ok))), 0);
@@ -83,8 +86,10 @@ test('the real window shows the client box after login: strip, HUD and side colu
     const topo = 65;
     const faixa = await regiao(arquivo, 200 + 40, topo + 220, 700, 180);
     assert.ok(faixa.cores > 20, `the strip area holds ${faixa.cores} colours`);
-    const lado = await regiao(arquivo, 200 + 860, topo + 300, 300, 200);
-    assert.equal(lado.centro, 'srgb(26,22,31)', 'the side column’s panel');
+    // The equipment tab with a full backpack, kept as a picture of its own.
+    const lado = await regiao(arquivo, 200 + 830, topo + 120, 360, 560);
+    assert.ok(lado.cores > 200, `the equipment tab holds ${lado.cores} colours`);
+    await run('/usr/bin/convert', [arquivo, '-crop', `360x660+${200 + 830}+${topo + 80}`, '+repage', `${BUILD}test-output/desktop-equipment.png`]);
     const hud = await regiao(arquivo, 200 + 250, topo + 48, 300, 30);
     assert.ok(hud.cores > 4, 'the top bar carries the HUD');
 

@@ -341,17 +341,23 @@ export function bootClient(raiz, ctx) {
     escreve.texto(ids['map-progress'], jogo.hideout.location === 'home' && vezes > 0 ? `✓ Completado ${vezes}x` : '');
   }
 
+  // At home the strip shows the cabin, whose art comes with the map's load: the load runs there
+  // too, but only a hunt's map shows its loading on the climate line.
   async function mudaMapa(id) {
     mapaMostrado = id;
-    ids['map-select'].disabled = true;
-    ids['map-climate'].textContent = 'Carregando…';
+    const naHunt = () => jogo.hideout.location !== 'home';
+    if (naHunt()) {
+      ids['map-select'].disabled = true;
+      ids['map-climate'].textContent = 'Carregando…';
+    }
     try {
       const ativo = await faixa.selectMap(id);
       if (destruido || !ativo) return;
+      falhasDoMapa = 0;
+      if (!naHunt()) return;
       const tema = temaDoMapa(id);
       ids['map-climate'].textContent = tema.climate;
       ids['map-climate'].style.color = tema.accent;
-      falhasDoMapa = 0;
       try {
         localStorage.setItem(CHAVE_DO_MAPA, id);
       } catch {
@@ -359,13 +365,13 @@ export function bootClient(raiz, ctx) {
       }
     } catch (e) {
       console.error(e);
-      ids['map-climate'].textContent = 'Falha ao carregar. Selecione para tentar novamente.';
+      if (naHunt()) ids['map-climate'].textContent = 'Falha ao carregar. Selecione para tentar novamente.';
       // Tried again after a wait that grows, never on every state.
       depois(() => {
         if (mapaMostrado === id) mapaMostrado = null;
       }, esperaDoMapa(falhasDoMapa++));
     } finally {
-      if (!destruido) ids['map-select'].disabled = jogo.hideout.location !== 'home';
+      if (!destruido) ids['map-select'].disabled = naHunt();
     }
   }
 
@@ -393,7 +399,7 @@ export function bootClient(raiz, ctx) {
     }
     const casa = jogo.hideout;
     const emCasa = casa.location === 'home';
-    if (!emCasa && jogo.mapId !== mapaMostrado) mudaMapa(jogo.mapId);
+    if (jogo.mapId !== mapaMostrado) mudaMapa(jogo.mapId);
 
     ids['map-select'].disabled = !emCasa;
     seletor.atualiza(casa.unlocked);
