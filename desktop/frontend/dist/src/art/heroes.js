@@ -11,7 +11,7 @@ import { congela, proprio } from '../game/table.js';
 import { makeCanvas } from './canvas.js';
 import { keySky } from './chroma-key.js';
 import { registerGrounding } from './grounding.js';
-import { loadImage } from './images.js';
+import { loadImage, once } from './images.js';
 import { CLOTH_DYES, METAL_TINTS, SKIN_TONES, byId } from './palettes.js';
 import { clamp, hexToRgb } from './plot.js';
 
@@ -226,21 +226,6 @@ function cutTrimmed(atlas) {
       Math.round(w * scale), Math.round(h * scale));
     return canvas;
   });
-}
-
-/**
- * One shared completion per load: a second call while loading or after success gets the same
- * promise; a failure forgets it, so the next call starts over.
- */
-function once(load) {
-  let pending = null;
-  return () => {
-    pending ??= load().catch((error) => {
-      pending = null;
-      throw error;
-    });
-    return pending;
-  };
 }
 
 /** Loads and cuts the warrior atlas; building a warrior sheet waits on it. */

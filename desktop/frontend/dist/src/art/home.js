@@ -4,7 +4,7 @@
 // drawn by code stands in.
 
 import { makeCanvas } from './canvas.js';
-import { loadImage } from './images.js';
+import { loadImage, once } from './images.js';
 import { MAPS_DIR, property, readJson, resolvePath } from './maps.js';
 import { clamp } from './plot.js';
 import { reducedMotion } from './scenery.js';
@@ -50,31 +50,24 @@ export function readHome(map, image) {
 }
 
 let home = null;
-let pending = null;
 
 /**
  * The home map and its interior, loaded once and shared; a failure is forgotten so the next call
  * retries. Rejects with "Casa indisponível" when the map cannot be read.
  * @returns {Promise<HomeAsset>}
  */
-export function preloadHome() {
-  pending ??= (async () => {
-    let map;
-    try {
-      map = await readJson(HOME_URL);
-    } catch (error) {
-      throw new Error('Casa indisponível', { cause: error });
-    }
-    const layer = map.layers?.find((l) => l.type === 'imagelayer');
-    if (!layer) throw new Error('Casa indisponível');
-    home = readHome(map, await loadImage(resolvePath(HOME_URL, layer.image)));
-    return home;
-  })().catch((error) => {
-    pending = null;
-    throw error;
-  });
-  return pending;
-}
+export const preloadHome = once(async () => {
+  let map;
+  try {
+    map = await readJson(HOME_URL);
+  } catch (error) {
+    throw new Error('Casa indisponível', { cause: error });
+  }
+  const layer = map.layers?.find((l) => l.type === 'imagelayer');
+  if (!layer) throw new Error('Casa indisponível');
+  home = readHome(map, await loadImage(resolvePath(HOME_URL, layer.image)));
+  return home;
+});
 
 /** Whether a furniture record's slot places its piece. */
 const placed = (slot) => Number.isInteger(slot) && slot >= 0;

@@ -22,3 +22,21 @@ export function setImageLoader(loader) {
 export async function loadImage(url) {
   return load(url);
 }
+
+/**
+ * A load that runs once and is shared: a call while it runs or after it succeeded gets the same
+ * promise; a failure is forgotten, so the next call starts over.
+ * @template T
+ * @param {() => Promise<T>} carrega
+ * @returns {() => Promise<T>}
+ */
+export function once(carrega) {
+  let pendente = null;
+  return () => {
+    pendente ??= carrega().catch((error) => {
+      pendente = null;
+      throw error;
+    });
+    return pendente;
+  };
+}

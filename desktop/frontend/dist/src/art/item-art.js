@@ -4,7 +4,7 @@
 
 import { congela } from '../game/table.js';
 import { makeCanvas } from './canvas.js';
-import { loadImage } from './images.js';
+import { loadImage, once } from './images.js';
 
 /** Names of the three equipment atlases, 30 cells a page, row by row. */
 export const ITEM_ART_NAMES = congela([
@@ -89,26 +89,16 @@ async function corta({ url, colunas, linhas, nomes }) {
   });
 }
 
-let carregando = null;
-
 /**
  * Loads and cuts the four atlases once; later calls share the same promise. The frames appear
  * only when every atlas is cut; a failure rejects and is forgotten, so the next call starts over.
  * @returns {Promise<number>} how many frames there are
  */
-export function preloadItemArt() {
-  carregando ??= Promise.all(ATLASES.map(corta)).then(
-    (cortes) => {
-      frames = new Map(cortes.flat());
-      return frames.size;
-    },
-    (erro) => {
-      carregando = null;
-      throw erro;
-    },
-  );
-  return carregando;
-}
+export const preloadItemArt = once(async () => {
+  const cortes = await Promise.all(ATLASES.map(corta));
+  frames = new Map(cortes.flat());
+  return frames.size;
+});
 
 /** The 32 × 32 painted frame of an item name, or undefined (unknown name, or not loaded yet). */
 export const itemArt = (nome) => frames.get(nome);

@@ -4,7 +4,7 @@
 
 import { makeCanvas } from './canvas.js';
 import { keySky } from './chroma-key.js';
-import { loadImage } from './images.js';
+import { loadImage, once } from './images.js';
 import { MAPS_DIR, alphaAt } from './maps.js';
 import { terrainAlpha } from './scenery-terrain.js';
 
@@ -93,26 +93,18 @@ export function smoothLight(current, target, dt) {
   return current + (target - current) * (1 - Math.exp(-Math.max(0, dt) / LIGHT_LAG));
 }
 
-let clouds = null;
-
 /**
  * The cloud image baked to 320 × 107 and keyed, with its pixel data as the mask; loaded once and
  * shared by every open-air map, forgotten after a failure so the next call retries.
  * @returns {Promise<{canvas: HTMLCanvasElement, mask: ImageData}>}
  */
-export function loadSunset() {
-  clouds ??= (async () => {
-    const image = await loadImage(`${MAPS_DIR}sunscar-clouds.png`);
-    const { canvas, ctx } = makeCanvas(CLOUD_W, CLOUD_H);
-    ctx.drawImage(image, 0, 0, CLOUD_W, CLOUD_H);
-    keySky(canvas);
-    return { canvas, mask: ctx.getImageData(0, 0, CLOUD_W, CLOUD_H) };
-  })().catch((error) => {
-    clouds = null;
-    throw error;
-  });
-  return clouds;
-}
+export const loadSunset = once(async () => {
+  const image = await loadImage(`${MAPS_DIR}sunscar-clouds.png`);
+  const { canvas, ctx } = makeCanvas(CLOUD_W, CLOUD_H);
+  ctx.drawImage(image, 0, 0, CLOUD_W, CLOUD_H);
+  keySky(canvas);
+  return { canvas, mask: ctx.getImageData(0, 0, CLOUD_W, CLOUD_H) };
+});
 
 // The sky, the sun's glow and disc and the clouds at each bank's size are painted once and
 // copied on every frame: a copy costs the window's canvas far less than shading a gradient or
