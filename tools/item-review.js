@@ -1,6 +1,6 @@
 // A sheet of the item pictures for review, written to build/strip-review/itens.png (never
 // shipped): every painted item frame, every procedural icon at ×2 and ×3, the unique piece, both
-// jewels (normal and greyed) and the six potions (full and empty), drawn by the real modules in
+// jewels (normal and greyed), the six potions (full and empty) and the skill icons, drawn by the real modules in
 // headless Chromium as the client draws them.
 // Usage: node tools/item-review.js [--out DIR] (after building the client).
 
@@ -8,9 +8,10 @@ import { revisa } from './review-page.js';
 
 // Runs in the page: lays the pictures out in labelled rows on one canvas.
 async function folha() {
-  const [arte, icones, unica, joias, pocoes, { POTION_IDS }] = await Promise.all([
+  const [arte, icones, unica, joias, pocoes, { POTION_IDS }, { skillIcon }, { SKILLS }] = await Promise.all([
     import('/src/art/item-art.js'), import('/src/art/item-icons.js'), import('/src/art/unique-art.js'),
     import('/src/art/jewel-art.js'), import('/src/art/potion-art.js'), import('/src/game/potions.js'),
+    import('/src/art/skill-icons.js'), import('/src/game/skills.js'),
   ]);
   await arte.preloadItemArt();
   const ampliada = (canvas, k) => ({ canvas, k });
@@ -32,6 +33,10 @@ async function folha() {
       rotulo: `pocoes ${vazia ? 'vazias' : 'cheias'} (x1, x2)`,
       itens: POTION_IDS.flatMap((id) => [1, 2].map((k) => ampliada(pocoes.potionIcon(id, vazia), k))),
     })),
+    {
+      rotulo: 'skills (96 e 48)',
+      itens: Object.values(SKILLS).flat().flatMap((skill) => [1, 0.5].map((k) => ampliada(skillIcon(skill), k))),
+    },
   ];
   const [margem, rotuloH, maxW] = [8, 16, 1900];
   // Rows wrap at the sheet's width; positions are worked out first to size the canvas.
