@@ -61,7 +61,7 @@ const contas = (h) => ({ kills: h.kills, ouro: h.ouro + h.ouroVendas, xp: h.xp }
  * Runs the ticks owed at `agora` (wall-clock milliseconds). A paused character, or one at home,
  * consumes the time without ticks; a hunt that ends on the way home stops there, and home time
  * carries no fraction, so the next hunt starts on the whole tick of its command.
- * @returns {{ticks: number}}
+ * @returns {{ticks: number, mudou: boolean}} the ticks run and whether the record changed
  */
 export function avanca(jogo, agora) {
   const sim = jogo.simulacao;
@@ -72,12 +72,12 @@ export function avanca(jogo, agora) {
   const fracao0 = sim.fracao;
   sim.avancadoEm = Math.max(sim.avancadoEm, agora);
   if (!correndo(jogo)) {
-    if (jogo.hideout.location === 'home') {
-      sim.fracao = 0;
-      // No tick runs at home, yet a potion drunk there must not lock the rest until the next hunt.
-      tickPotions(jogo.potions, (ms * jogo.velocidade) / 1000);
-    }
-    return { ticks: 0 };
+    if (jogo.hideout.location !== 'home') return { ticks: 0, mudou: false };
+    sim.fracao = 0;
+    // No tick runs at home, yet a potion drunk there must not lock the rest until the next hunt.
+    const antes = jogo.potions.cooldown;
+    tickPotions(jogo.potions, (ms * jogo.velocidade) / 1000);
+    return { ticks: 0, mudou: jogo.potions.cooldown !== antes };
   }
   sim.fracao = fracao0 + ms * porMs - n * MICROS_POR_TICK;
 
@@ -106,5 +106,5 @@ export function avanca(jogo, agora) {
       agora,
     );
   }
-  return { ticks: feitos };
+  return { ticks: feitos, mudou: feitos > 0 };
 }

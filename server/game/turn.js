@@ -57,6 +57,8 @@ export function criaTurno(db, personagens, { agora, log }) {
   const pool = new Piscina({
     filename: new URL('./catch-up.js', import.meta.url).href,
     maxThreads: Math.max(1, availableParallelism() - 1),
+    // Catch-ups are rare: threads start with the first one and leave after a minute idle.
+    minThreads: 0,
     idleTimeout: 60_000,
     // A catch-up yields the core to the request thread whenever both want it.
     niceIncrement: 10,
@@ -109,7 +111,7 @@ export function criaTurno(db, personagens, { agora, log }) {
       vivo.revisao++;
       vivo.sujo = true;
     }
-    if (avanca(vivo.jogo, agora()).ticks > 0) {
+    if (avanca(vivo.jogo, agora()).mudou) {
       vivo.revisao++;
       vivo.sujo = true;
     }

@@ -1,6 +1,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { TICK } from '../../desktop/frontend/dist/src/game/state.js';
+import { AUSENCIA_MAX_MS } from '../game/advance.js';
 import { entra, iniciaServidor } from './helpers.js';
 
 // The server's wall clock, moved by hand.
@@ -79,7 +80,7 @@ test('an absence is caught up in the background, at most 12 hours, and summed up
   const abates = Number(linha.html.match(/\(2h 14min\): ([\d.]+) abates/)[1].replaceAll('.', ''));
   assert.equal(abates, r.state.hunt.kills);
 
-  // Long after the cap, the same 12 hours as right at it.
+  // A character paused before a long absence runs nothing through it.
   const d = await entra(s.url, 'longe12', { cls: 'warrior' });
   await d.comando('pause');
   await d.comando('go', { index: 0 });
@@ -95,7 +96,7 @@ test('twelve hours is the most an absence counts', async () => {
   const { createGame } = await import('../../desktop/frontend/dist/src/game/state.js');
   const jogo = preparaSimulacao({ ...createGame('warrior'), rodando: true }, 0);
   jogo.hideout.location = 'dungeon';
-  const h12 = 12 * 3600 * 1000;
+  const h12 = AUSENCIA_MAX_MS;
   assert.equal(ticksDevidos(jogo, h12), ticksEm(h12));
   assert.equal(ticksDevidos(jogo, 3 * h12), ticksEm(h12));
   assert.equal(ticksDevidos(jogo, -5000), 0, 'a clock that went back owes nothing');
@@ -180,6 +181,10 @@ test('a potion drunk heals the hero, and its cooldown runs down at home too', as
   segundos(1);
   const meio = await c.comando('sync');
   assert.ok(Math.abs(meio.state.potions.cooldown - (3.5 - 1.1)) < 1e-9, String(meio.state.potions.cooldown));
+  assert.ok(meio.revision > bebeu.revision, 'a cooldown that ran is news');
   segundos(3);
-  assert.equal((await c.comando('sync')).state.potions.cooldown, 0);
+  const pronto = await c.comando('sync');
+  assert.equal(pronto.state.potions.cooldown, 0);
+  segundos(5);
+  assert.equal((await c.comando('sync')).revision, pronto.revision, 'nothing moved, nothing new');
 });
