@@ -71,7 +71,8 @@ const tipoJoia = { enum: JOIA_IDS };
  * @property {ReturnType<import('./characters.js').criaPersonagens>} personagens
  * @property {number} agora
  * @typedef {{erro?: string, result?: object}} Saida
- * @typedef {{args: object, soEmCasa?: boolean, aplica: (ctx: Contexto, args: object) => Saida | void}} Comando
+ * @typedef {{args: object, soEmCasa?: boolean, mudaConta?: boolean, aplica: (ctx: Contexto, args: object) => Saida | void}} Comando
+ * `mudaConta` marks the commands that can change the account summary (the characters' list).
  */
 
 /** @type {Record<string, Comando>} */
@@ -98,6 +99,7 @@ export const COMANDOS = {
   },
 
   charSelect: {
+    mudaConta: true,
     args: args({ id: idPersonagem, extract: booleano }),
     aplica: ({ jogo, contaId, ativo, personagens }, { id, extract }) => {
       if (id === ativo) return;
@@ -111,6 +113,7 @@ export const COMANDOS = {
     },
   },
   charCreate: {
+    mudaConta: true,
     args: args({ nick: textoDigitado, cls: { type: 'string', maxLength: 32 } }),
     aplica: ({ contaId, personagens, agora }, { nick, cls }) => {
       const n = validaNick(nick);
@@ -123,6 +126,7 @@ export const COMANDOS = {
     },
   },
   charDelete: {
+    mudaConta: true,
     args: args({ id: idPersonagem, nick: textoDigitado }),
     aplica: ({ contaId, ativo, personagens }, { id, nick }) => {
       const alvo = personagens.linha(id, contaId);

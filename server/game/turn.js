@@ -134,15 +134,15 @@ export function criaTurno(db, personagens, { agora, log }) {
     }
     const depois = guardado(jogo);
     const mudou = depois.save !== antes.save || depois.bau !== antes.bau;
-    const conta = personagens.resumo(contaId);
-    const trocou = JSON.stringify(conta) !== JSON.stringify(vivo.conta);
+    // Only the character commands change the account summary; reading it scans every save.
+    const conta = comando?.mudaConta ? personagens.resumo(contaId) : vivo.conta;
+    const trocou = conta !== vivo.conta && JSON.stringify(conta) !== JSON.stringify(vivo.conta);
     if (mudou || trocou) vivo.revisao++;
     if (mudou || trocou || vivo.sujo) salva(contaId, vivo, t, depois);
     vivo.conta = conta;
     vivo.versao++;
     let final = vivo;
     if (conta.ativo !== vivo.id) {
-      personagens.guardaRevisao(contaId, vivo.revisao);
       vivos.delete(contaId);
       final = vivoDe(contaId, t);
     }
