@@ -25,3 +25,57 @@ export function makeCanvas(w, h) {
   ctx.imageSmoothingEnabled = false;
   return { canvas, ctx };
 }
+
+/**
+ * Remembers `fazer(...args)` for the life of the page, once per key `chaveDe(...args)` (by
+ * default the first argument).
+ * @template {unknown[]} A
+ * @template T
+ * @param {(...args: A) => T} fazer
+ * @param {(...args: A) => unknown} [chaveDe]
+ * @returns {(...args: A) => T}
+ */
+export function memoriza(fazer, chaveDe = (chave) => chave) {
+  const feitos = new Map();
+  return (...args) => {
+    const chave = chaveDe(...args);
+    if (!feitos.has(chave)) feitos.set(chave, fazer(...args));
+    return feitos.get(chave);
+  };
+}
+
+// Gradients are painted once per size and copied afterwards: a copy costs far less than shading
+// a gradient anew over the whole world on every frame, above all in the window's canvas.
+const faixa = memoriza(
+  (w, h, y0, y1, stops) => {
+    const { canvas, ctx } = makeCanvas(w, h);
+    const g = ctx.createLinearGradient(0, y0, 0, y1);
+    for (const [at, colour] of stops) g.addColorStop(at, colour);
+    ctx.fillStyle = g;
+    ctx.fillRect(0, 0, w, h);
+    return canvas;
+  },
+  (w, h, y0, y1, stops) => `${w}|${h}|${y0}|${y1}|${stops.join(';')}`,
+);
+
+/**
+ * Lays a band `world.w` wide and `height` tall at row `top` of `ctx`, filled with the vertical
+ * gradient through `stops` ([offset, colour] pairs) from row `y0` to row `y1`.
+ */
+export function fillGradient(ctx, world, y0, y1, stops, top = 0, height = world.h) {
+  ctx.drawImage(faixa(world.w, height, y0 - top, y1 - top, stops), 0, top);
+}
+
+/**
+ * A `size` × `size` canvas holding a round glow: the radial gradient through `stops`
+ * ([offset, colour] pairs) from radius `inner` out to the edge, centred.
+ * @returns {HTMLCanvasElement}
+ */
+export function radialGlow(size, stops, inner = 0) {
+  const { canvas, ctx } = makeCanvas(size, size);
+  const g = ctx.createRadialGradient(size / 2, size / 2, inner, size / 2, size / 2, size / 2);
+  for (const [at, colour] of stops) g.addColorStop(at, colour);
+  ctx.fillStyle = g;
+  ctx.fillRect(0, 0, size, size);
+  return canvas;
+}

@@ -3,10 +3,11 @@
 // in old runs get it. Atlases are cut and measured once at load; drawing copies a cached cell.
 
 import { congela } from '../game/table.js';
+import { solidBounds } from './bounds.js';
 import { makeCanvas } from './canvas.js';
 import { legacyFrames, legacyPainter, legacyPose } from './foe-legacy.js';
 import { wrapFrame } from './frames.js';
-import { loadImage } from './images.js';
+import { loadImage, once } from './images.js';
 import { clamp } from './plot.js';
 
 /**
@@ -67,8 +68,6 @@ export const enemyAtlasUrl = (id) => `/assets/mobs/rework-final/${id}/atlas.png`
 
 /** @type {Map<string, EnemyFrame[]>} */
 const registered = new Map();
-/** @type {Map<string, Promise<void>>} */
-const loading = new Map();
 
 /**
  * Cuts the six cells, clears pixels under half alpha (the soft fringe) and measures what is
@@ -80,23 +79,11 @@ function register(id, image) {
     ctx.drawImage(image, (index % 3) * CELL, Math.floor(index / 3) * CELL, CELL, CELL, 0, 0, CELL, CELL);
     const pixels = ctx.getImageData(0, 0, CELL, CELL);
     const d = pixels.data;
-    let [top, bottom, left, right] = [CELL, -1, CELL, -1];
-    for (let y = 0; y < CELL; y++) {
-      for (let x = 0; x < CELL; x++) {
-        const o = (y * CELL + x) * 4 + 3;
-        if (d[o] < 128) {
-          d[o] = 0;
-          continue;
-        }
-        top = Math.min(top, y);
-        bottom = y;
-        left = Math.min(left, x);
-        right = Math.max(right, x);
-      }
-    }
-    if (bottom < 0) throw new Error(`Empty enemy frame: ${id}/${index}`);
+    for (let o = 3; o < d.length; o += 4) if (d[o] < 128) d[o] = 0;
+    const box = solidBounds(pixels, 128);
+    if (!box) throw new Error(`Empty enemy frame: ${id}/${index}`);
     ctx.putImageData(pixels, 0, 0);
-    return { canvas, baseline: bottom + 1, top, left, width: right - left + 1 };
+    return { canvas, baseline: box.bottom + 1, top: box.top, left: box.left, width: box.right - box.left + 1 };
   });
   const art = ENEMY_ART[id];
   const scale = art.height / Math.max(...cells.map((c) => c.baseline - c.top));
@@ -104,18 +91,7 @@ function register(id, image) {
   registered.set(id, cells.map((cell) => ({ ...cell, scale, hover })));
 }
 
-function loadAtlas(id) {
-  let pending = loading.get(id);
-  if (!pending) {
-    pending = loadImage(enemyAtlasUrl(id))
-      .then((image) => register(id, image))
-      .finally(() => loading.delete(id));
-    loading.set(id, pending);
-  }
-  return pending;
-}
-
-let preload = null;
+const loadAtlas = async (id) => register(id, await loadImage(enemyAtlasUrl(id)));
 
 /**
  * Loads every creature's atlas that is not loaded yet, in parallel. Callers share one
@@ -123,18 +99,13 @@ let preload = null;
  * are kept) and is forgotten, so the next call fetches only what is still missing.
  * @returns {Promise<void>}
  */
-export function preloadEnemySprites() {
-  preload ??= Promise.allSettled(
+export const preloadEnemySprites = once(async () => {
+  const results = await Promise.allSettled(
     Object.keys(ENEMY_ART).filter((id) => !registered.has(id)).map(loadAtlas),
-  ).then((results) => {
-    const failed = results.find((r) => r.status === 'rejected');
-    if (failed) {
-      preload = null;
-      throw failed.reason;
-    }
-  });
-  return preload;
-}
+  );
+  const failed = results.find((r) => r.status === 'rejected');
+  if (failed) throw failed.reason;
+});
 
 /** The art id whose `name` is the monster's type name, or undefined. */
 export function enemyArtId(foe) {
@@ -176,8 +147,11 @@ export function enemyVisual(foe, now, reduced) {
  * its procedural stand-in, else undefined (the strip's silhouette).
  */
 export function foeSprite(foe) {
-  const visual = enemyVisual(foe, (foe.fase || 0) / 6, false);
-  if (visual) return visual.canvas;
+  return enemyVisual(foe, (foe.fase || 0) / 6, false)?.canvas ?? standIn(foe);
+}
+
+// The procedural stand-in frame of a monster, or undefined when its kind has none.
+function standIn(foe) {
   const painter = legacyPainter(foe?.t?.sprite);
   return painter ? legacyFrames(painter)[legacyPose(foe)] : undefined;
 }
@@ -209,7 +183,7 @@ export function foeArt(foe, now, reduced) {
       shadow: width * scale, height: (baseline - top) * scale + hover,
     };
   }
-  const canvas = foeSprite(foe);
+  const canvas = standIn(foe);
   if (!canvas) return null;
   const scale = legacyScale(foe);
   // Stand-in feet end three pixels above the frame's bottom edge.

@@ -2,7 +2,7 @@
 // frames per sprite kind, drawn from rectangles and polygons on first use and kept for the
 // page's life. All face left with the feet ending three pixels above the bottom edge.
 
-import { makeCanvas } from './canvas.js';
+import { makeCanvas, memoriza } from './canvas.js';
 import { wrapFrame } from './frames.js';
 import { outline } from './outline.js';
 import { RC } from './plot.js';
@@ -285,22 +285,18 @@ export function legacyPainter(kind) {
   return Object.hasOwn(PAINTERS, kind) ? kind : 'warrior';
 }
 
-const frames = new Map();
-
-/** The five frames of a stand-in (see `legacyPainter`), drawn on first use. */
-export function legacyFrames(painter) {
-  let list = frames.get(painter);
-  if (!list) {
-    const { paint, size, outline: colour } = PAINTERS[painter];
-    list = Array.from({ length: POSES }, (_, pose) => {
-      const { canvas, ctx } = makeCanvas(size, size);
-      paint(ctx, pose);
-      return outline(canvas, colour);
-    });
-    frames.set(painter, list);
-  }
-  return list;
-}
+/**
+ * The five frames of a stand-in (see `legacyPainter`), drawn on first use.
+ * @type {(painter: string) => HTMLCanvasElement[]}
+ */
+export const legacyFrames = memoriza((painter) => {
+  const { paint, size, outline: colour } = PAINTERS[painter];
+  return Array.from({ length: POSES }, (_, pose) => {
+    const { canvas, ctx } = makeCanvas(size, size);
+    paint(ctx, pose);
+    return outline(canvas, colour);
+  });
+});
 
 /** Stand-in pose: 3 through a boss cast, the swing while attacking, the walk cycle, else 0. */
 export function legacyPose(foe) {

@@ -8,12 +8,13 @@ import {
 } from '../game/hero-clips.js';
 import { classeDe } from '../game/classes.js';
 import { congela, proprio } from '../game/table.js';
+import { solidBounds } from './bounds.js';
 import { makeCanvas } from './canvas.js';
 import { keySky } from './chroma-key.js';
 import { registerGrounding } from './grounding.js';
 import { loadImage, once } from './images.js';
 import { CLOTH_DYES, METAL_TINTS, SKIN_TONES, byId } from './palettes.js';
-import { clamp, hexToRgb } from './plot.js';
+import { clamp, rgb } from './plot.js';
 
 // The combat times its blows on these same tables, so they live with the rules.
 export { ARCHER_ROWS, BARBARIAN_ROWS, CASTER_ROWS, WARRIOR_ROWS };
@@ -185,23 +186,9 @@ function cutRectangles(atlas) {
  */
 function cutTrimmed(atlas) {
   const { width, height } = atlas;
-  const alpha = atlas.getContext('2d').getImageData(0, 0, width, height).data;
+  const pixels = atlas.getContext('2d').getImageData(0, 0, width, height);
   // Bounds of the pixels with alpha above 128 in [x0, x1) × [y0, y1), or null.
-  const solidBox = (x0, y0, x1, y1) => {
-    let box = null;
-    for (let y = y0; y < y1; y++) {
-      for (let x = x0; x < x1; x++) {
-        if (alpha[(y * width + x) * 4 + 3] <= 128) continue;
-        if (!box) box = { left: x, right: x, top: y, bottom: y };
-        else {
-          box.left = Math.min(box.left, x);
-          box.right = Math.max(box.right, x);
-          box.bottom = y;
-        }
-      }
-    }
-    return box;
-  };
+  const solidBox = (x0, y0, x1, y1) => solidBounds(pixels, 129, x0, y0, x1, y1);
   const cells = Array.from({ length: 12 }, (_, i) => {
     const [c, r] = [i % 4, Math.floor(i / 4)];
     const box = solidBox(
@@ -284,11 +271,6 @@ export function resolveLook(classId, look) {
   };
 }
 
-const rgbRamp = (ramp) => ramp.map((colour) => {
-  const { r, g, b } = hexToRgb(colour);
-  return [r, g, b];
-});
-
 /**
  * Swaps cloth and metal to the given ramps (null leaves that material as painted), keeping each
  * pixel's brightness step and its alpha.
@@ -321,8 +303,8 @@ function recolour(canvas, cls, cloth, metal) {
 function buildVariant(cls, look) {
   const sx = 1 + (look.build - 1) * cls.steps[0];
   const sy = 1 + (look.height - 1) * cls.steps[1];
-  const cloth = look.dye !== cls.dye ? rgbRamp(look.cl) : null;
-  const metal = look.metal !== cls.metal ? rgbRamp(look.mt) : null;
+  const cloth = look.dye !== cls.dye ? look.cl.map(rgb) : null;
+  const metal = look.metal !== cls.metal ? look.mt.map(rgb) : null;
   const frames = cls.frames.map((source) => {
     const { canvas, ctx } = makeCanvas(CW, CH);
     if (cls.smooth) smoothly(ctx);

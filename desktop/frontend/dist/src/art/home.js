@@ -1,9 +1,9 @@
 // The hero's cabin behind the strip while at home: the painted interior baked to the world's
 // size once, the furniture baked into its own canvas whenever the stored layout changes, and a
 // little light and dust on the home's own ambience clock. Until the art has loaded a plain cabin
-// drawn by code stands in.
+// drawn by code stands in, baked the same way.
 
-import { makeCanvas } from './canvas.js';
+import { makeCanvas, radialGlow } from './canvas.js';
 import { loadImage, once } from './images.js';
 import { MAPS_DIR, property, readJson, resolvePath } from './maps.js';
 import { clamp } from './plot.js';
@@ -13,7 +13,7 @@ const HOME_URL = `${MAPS_DIR}player-home-v2.tmj`;
 const FLOOR_RATIO = 0.8;
 const SLOTS = 6;
 const GLOW = 96;
-const DEFAULT_WORLD = Object.freeze({ w: 540, h: 196, chao: 176, scroll: 0 });
+const NO_FURNITURE = Object.freeze({});
 
 /**
  * What the home map gives: the interior image, where its floor lies, and its anchor points in the
@@ -181,22 +181,13 @@ function drawPiece(ctx, item, x, ground) {
   (PIECES[item] ?? hearth)(ctx, x, ground);
 }
 
-function warmGlow() {
-  const { canvas, ctx } = makeCanvas(GLOW, GLOW);
-  const g = ctx.createRadialGradient(GLOW / 2, GLOW / 2, 0, GLOW / 2, GLOW / 2, GLOW / 2);
-  g.addColorStop(0, '#efac6238');
-  g.addColorStop(0.35, '#efac6218');
-  g.addColorStop(1, '#efac6200');
-  ctx.fillStyle = g;
-  ctx.fillRect(0, 0, GLOW, GLOW);
-  return canvas;
-}
+const warmGlow = () => radialGlow(GLOW, [[0, '#efac6238'], [0.35, '#efac6218'], [1, '#efac6200']]);
 
 /**
  * The plain cabin drawn by code, for while the home art is not loaded: stone wall, plank floor,
- * beams, a moonlit window, a rug and block furniture at evenly spread slots.
+ * beams, a moonlit window and a rug.
  */
-export function drawHome(ctx, world, furniture) {
+function plainArchitecture(ctx, world) {
   const { w, h, chao } = world;
   rect(ctx, '#252a32', 0, 0, w, h);
   for (let row = 0; row * 18 < chao; row++) {
@@ -218,6 +209,11 @@ export function drawHome(ctx, world, furniture) {
   rect(ctx, '#3d2c1f', 108, 51, 61, 3);
   rect(ctx, '#763f3b', 91, chao - 3, 100, 5);
   rect(ctx, '#bca278', 94, chao - 2, 94, 1);
+}
+
+/** The plain cabin's block furniture, at evenly spread slots. */
+function plainFurniture(ctx, world, furniture) {
+  const { w, chao } = world;
   const colours = { chest: '#6b4a2c', bed: '#3a5aa8' };
   for (const { item, x } of homeLayout(null, furniture, w)) {
     const [bw, bh] = item === 'bed' ? [44, 14] : item === 'chest' ? [30, 18] : [34, 30];
@@ -236,9 +232,12 @@ export function createHomeScene(game) {
   let glow = null;
   let architecture = null;
   let furnishings = null;
+  let bakedFor = null;
   let sizeKey = null;
   let layoutKey = null;
+  let layoutOf = null;
 
+  // The interior (the plain cabin's while `asset` is null), for the world's size.
   function bakeArchitecture(asset, world) {
     const { w, h, chao } = world;
     architecture ??= makeCanvas(w, h);
@@ -247,6 +246,10 @@ export function createHomeScene(game) {
       pair.canvas.width = w;
       pair.canvas.height = h;
       pair.ctx.imageSmoothingEnabled = false;
+    }
+    if (!asset) {
+      plainArchitecture(architecture.ctx, world);
+      return;
     }
     const { image, floorRatio } = asset;
     const scale = Math.max(w / image.width, chao / (image.height * floorRatio));
@@ -264,6 +267,10 @@ export function createHomeScene(game) {
   function bakeFurniture(asset, world, furniture) {
     const ctx = furnishings.ctx;
     ctx.clearRect(0, 0, world.w, world.h);
+    if (!asset) {
+      plainFurniture(ctx, world, furniture);
+      return;
+    }
     for (const { item, x } of homeLayout(asset, furniture, world.w)) drawPiece(ctx, item, x, world.chao);
   }
 
@@ -272,29 +279,29 @@ export function createHomeScene(game) {
   }
 
   function draw(ctx, dt = 0) {
-    const world = game.world ?? DEFAULT_WORLD;
-    const furniture = game.hideout?.furniture ?? {};
+    const world = game.world;
+    const furniture = game.hideout?.furniture ?? NO_FURNITURE;
     const reduced = reducedMotion(game);
     if (!reduced && game.homeMotionPaused !== true) time += clamp(dt, 0, 0.1);
-    if (!home) {
-      drawHome(ctx, world, furniture);
-      return;
-    }
     const { w, chao } = world;
     const size = `${w}|${world.h}|${chao}`;
-    const layout = JSON.stringify(furniture);
-    if (size !== sizeKey) {
+    if (size !== sizeKey || home !== bakedFor) {
       bakeArchitecture(home, world);
-      sizeKey = size;
-      layoutKey = null;
+      [sizeKey, bakedFor, layoutKey, layoutOf] = [size, home, null, null];
     }
-    if (layout !== layoutKey) {
-      bakeFurniture(home, world, furniture);
-      layoutKey = layout;
+    // A new state brings a new furniture record; only then can the layout have changed.
+    if (furniture !== layoutOf) {
+      const layout = JSON.stringify(furniture);
+      if (layout !== layoutKey) bakeFurniture(home, world, furniture);
+      [layoutKey, layoutOf] = [layout, furniture];
+    }
+    ctx.drawImage(architecture.canvas, 0, 0);
+    if (!home) {
+      ctx.drawImage(furnishings.canvas, 0, 0);
+      return;
     }
     glow ??= warmGlow();
 
-    ctx.drawImage(architecture.canvas, 0, 0);
     ctx.save();
     if (home.moonlight !== null) {
       const x = (home.moonlight / home.mapW) * w;
@@ -340,7 +347,7 @@ export function createHomeScene(game) {
   }
 
   function shadeScene(ctx) {
-    const world = game.world ?? DEFAULT_WORLD;
+    const world = game.world;
     ctx.save();
     ctx.globalAlpha = 0.04;
     ctx.fillStyle = '#223347';

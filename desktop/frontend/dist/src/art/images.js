@@ -31,12 +31,28 @@ export async function loadImage(url) {
  * @returns {() => Promise<T>}
  */
 export function once(carrega) {
-  let pendente = null;
-  return () => {
-    pendente ??= carrega().catch((error) => {
-      pendente = null;
-      throw error;
-    });
+  const unica = onceBy(() => carrega());
+  return () => unica(undefined);
+}
+
+/**
+ * `once` per key: `carrega(chave)` runs once for each key and is shared by that key's callers;
+ * a failure forgets only its own key.
+ * @template K, T
+ * @param {(chave: K) => Promise<T>} carrega
+ * @returns {(chave: K) => Promise<T>}
+ */
+export function onceBy(carrega) {
+  const pendentes = new Map();
+  return (chave) => {
+    let pendente = pendentes.get(chave);
+    if (!pendente) {
+      pendente = carrega(chave).catch((error) => {
+        pendentes.delete(chave);
+        throw error;
+      });
+      pendentes.set(chave, pendente);
+    }
     return pendente;
   };
 }

@@ -3,6 +3,7 @@
 // list of its own so that no earlier cell moved.
 
 import { congela } from '../game/table.js';
+import { solidBounds } from './bounds.js';
 import { makeCanvas } from './canvas.js';
 import { loadImage, once } from './images.js';
 
@@ -49,41 +50,27 @@ const ALFA_MINIMO = 100;
 
 let frames = new Map();
 
-// The bounds of the pixels solid enough to count (alpha ≥ 100) inside one cell, or null.
-function recorte(pixels, largura, esq, dir, topo, base) {
-  let box = null;
-  for (let y = topo; y < base; y++) {
-    for (let x = esq; x < dir; x++) {
-      if (pixels[(y * largura + x) * 4 + 3] < ALFA_MINIMO) continue;
-      box ??= { x0: x, y0: y, x1: x, y1: y };
-      box.x0 = Math.min(box.x0, x);
-      box.x1 = Math.max(box.x1, x);
-      box.y1 = y;
-    }
-  }
-  return box;
-}
-
 // Every named cell of one atlas, fitted into its own frame.
 async function corta({ url, colunas, linhas, nomes }) {
   const imagem = await loadImage(url);
   const { width: W, height: H } = imagem;
   const { canvas: atlas, ctx } = makeCanvas(W, H);
   ctx.drawImage(imagem, 0, 0);
-  const pixels = ctx.getImageData(0, 0, W, H).data;
+  const pixels = ctx.getImageData(0, 0, W, H);
   return nomes.map((nome, c) => {
     const [col, lin] = [c % colunas, Math.floor(c / colunas)];
-    const box = recorte(pixels, W,
-      Math.floor((col * W) / colunas), Math.floor(((col + 1) * W) / colunas),
-      Math.floor((lin * H) / linhas), Math.floor(((lin + 1) * H) / linhas));
+    // The pixels solid enough to count inside the cell.
+    const box = solidBounds(pixels, ALFA_MINIMO,
+      Math.floor((col * W) / colunas), Math.floor((lin * H) / linhas),
+      Math.floor(((col + 1) * W) / colunas), Math.floor(((lin + 1) * H) / linhas));
     if (!box) throw new Error(`Arte de item vazia: ${nome}`);
-    const [w, h] = [box.x1 - box.x0 + 1, box.y1 - box.y0 + 1];
+    const [w, h] = [box.right - box.left + 1, box.bottom - box.top + 1];
     const escala = OCUPA / Math.max(w, h);
     const [dw, dh] = [Math.round(w * escala), Math.round(h * escala)];
     const frame = makeCanvas(ITEM_FRAME, ITEM_FRAME);
     frame.ctx.imageSmoothingEnabled = true;
     frame.ctx.imageSmoothingQuality = 'high';
-    frame.ctx.drawImage(atlas, box.x0, box.y0, w, h,
+    frame.ctx.drawImage(atlas, box.left, box.top, w, h,
       Math.round((ITEM_FRAME - dw) / 2), Math.round((ITEM_FRAME - dh) / 2), dw, dh);
     return [nome, frame.canvas];
   });

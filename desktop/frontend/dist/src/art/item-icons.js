@@ -3,12 +3,11 @@
 // 16 × 16 canvases, lit from the top left and outlined, so that every slot has a picture even
 // before (or without) the painted atlases.
 
-import { makeCanvas } from './canvas.js';
+import { makeCanvas, memoriza } from './canvas.js';
 import { itemArt } from './item-art.js';
 import { limb, prof } from './limb.js';
 import { outline } from './outline.js';
 import { RAMPS } from './palettes.js';
-import { memoriza } from './pixel-shading.js';
 import { P, RC, clamp } from './plot.js';
 import { arteUnica } from './unique-art.js';
 

@@ -3,16 +3,15 @@
 // outline, a dithered aura behind and sparkles in front. A greyed jewel stands for an empty stock.
 
 import { proprio } from '../game/table.js';
+import { memoriza } from './canvas.js';
 import {
-  apaga, aura, brilhos, capsula, contorna, criaBuffer, cristal, dot, memoriza, meioVetor, mistura, normaliza,
-  paraCanvas, passoPontilhado, rampa, regular, uniao,
+  LUZ, MEIO, apaga, aura, brilhos, capsula, contorna, criaBuffer, cristal, dot, mistura, paraCanvas, passoPontilhado,
+  rampa, regular, uniao,
 } from './pixel-shading.js';
 
 /** Side of the jewel pictures, in pixels. */
 export const JOIA_ART = 32;
 
-const LUZ = normaliza(-0.5, -0.62, 0.6);
-const MEIO = meioVetor(LUZ);
 const PROFUNDIDADE = 11;
 const BRANCO = [255, 255, 255];
 
@@ -89,12 +88,10 @@ export function joiaPixels(id, { apagada = false } = {}) {
   return buf;
 }
 
-const icones = memoriza((chave) => {
-  const [id, apagada] = chave.split(':');
-  return paraCanvas(joiaPixels(id, { apagada: apagada === '1' }));
-});
+const acesas = memoriza((id) => paraCanvas(joiaPixels(id)));
+const apagadas = memoriza((id) => paraCanvas(joiaPixels(id, { apagada: true })));
 
 /** The cached canvas of a jewel, greyed when `apagada`. */
 export function joiaIcon(id, apagada = false) {
-  return icones(`${idDe(id)}:${apagada ? 1 : 0}`);
+  return (apagada ? apagadas : acesas)(idDe(id));
 }

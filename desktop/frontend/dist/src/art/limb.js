@@ -1,21 +1,14 @@
 // Shaded body parts. Light comes from the top left, so each row of a part runs from a lit left
 // edge through a shadow core to one step of reflected light on the outermost right pixel.
 
-import { P, clamp } from './plot.js';
+import { P, clamp, interpolate } from './plot.js';
 
 /**
  * n half-widths interpolated linearly through `keys` (at least two), first row on keys[0],
  * last row on the last key.
  * @returns {number[]}
  */
-export function prof(n, keys) {
-  const last = keys.length - 1;
-  return Array.from({ length: n }, (_, i) => {
-    const s = (n === 1 ? 0 : i / (n - 1)) * last;
-    const j = Math.min(last - 1, Math.floor(s));
-    return keys[j] + (keys[j + 1] - keys[j]) * (s - j);
-  });
-}
+export const prof = (n, keys) => interpolate(n, keys);
 
 // Ramp step by position across the row, lit left (high) to shadow core (low).
 function stepAt(t) {

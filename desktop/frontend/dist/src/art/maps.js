@@ -4,7 +4,7 @@
 
 import { makeCanvas } from './canvas.js';
 import { keySky } from './chroma-key.js';
-import { loadImage } from './images.js';
+import { loadImage, onceBy } from './images.js';
 import { MAPS } from './map-themes.js';
 
 /** Folder of the map files, as the page fetches them. */
@@ -126,9 +126,8 @@ export async function bakeMap(map, url) {
 }
 
 const mapUrl = (id) => `${MAPS_DIR}${id}.tmj`;
-const cache = new Map();
 
-async function fetchMap(id) {
+const fetchMap = onceBy(async (id) => {
   const url = mapUrl(id);
   let map;
   try {
@@ -137,7 +136,7 @@ async function fetchMap(id) {
     throw new Error(`Mapa indisponível: ${url}`, { cause: error });
   }
   return bakeMap(map, url);
-}
+});
 
 /**
  * The baked layers of hunt map `id`, loaded once and shared; a failed load is forgotten so the
@@ -146,15 +145,7 @@ async function fetchMap(id) {
  */
 export function loadMap(id) {
   if (!MAPS.some((m) => m.id === id)) return Promise.reject(new Error('Mapa desconhecido'));
-  let pending = cache.get(id);
-  if (!pending) {
-    pending = fetchMap(id).catch((error) => {
-      cache.delete(id);
-      throw error;
-    });
-    cache.set(id, pending);
-  }
-  return pending;
+  return fetchMap(id);
 }
 
 /** Alpha (0..1) of the mask pixel under (x, y); 0 outside the mask or without one. */

@@ -4,7 +4,8 @@
 // finally handed to the page, so the same pictures come out in tests.
 
 import { makeCanvas } from './canvas.js';
-import { clamp, hexToRgb } from './plot.js';
+import { outlinePixels } from './outline.js';
+import { clamp, interpolate, rgb } from './plot.js';
 
 /**
  * @typedef {object} PixelBuffer
@@ -27,6 +28,12 @@ export const dot = (a, b) => a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 
 /** The half vector between the light and a viewer looking straight down the z axis. */
 export const meioVetor = (luz) => normaliza(luz[0], luz[1], luz[2] + 1);
+
+/** The light of the potions and the jewels, from the top left and in front. */
+export const LUZ = normaliza(-0.5, -0.62, 0.6);
+
+/** The half vector of `LUZ`. */
+export const MEIO = meioVetor(LUZ);
 
 // ---- Ordered dither --------------------------------------------------------------------------
 
@@ -53,12 +60,6 @@ export const terco = (alfa, x, y) => clamp(Math.floor(alfa * 3 + bayer(x, y)), 0
 
 // ---- Colours ----------------------------------------------------------------------------------
 
-/** [r, g, b] of "#rrggbb". */
-export function rgb(hex) {
-  const { r, g, b } = hexToRgb(hex);
-  return [r, g, b];
-}
-
 /** a + (b − a) × t, channel by channel. */
 export const mistura = (a, b, t) => [a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t];
 
@@ -68,13 +69,7 @@ export const mistura = (a, b, t) => [a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[
  * @returns {Rgb[]}
  */
 export function rampa(cores, passos = cores.length) {
-  const ancoras = cores.map(rgb);
-  const ultimo = ancoras.length - 1;
-  return Array.from({ length: passos }, (_, i) => {
-    const s = (passos === 1 ? 0 : i / (passos - 1)) * ultimo;
-    const j = Math.min(ultimo - 1, Math.floor(s));
-    return mistura(ancoras[j], ancoras[j + 1], s - j).map(Math.round);
-  });
+  return interpolate(passos, cores.map(rgb), mistura).map((cor) => cor.map(Math.round));
 }
 
 // ---- Shapes by signed distance -------------------------------------------------------------------
@@ -236,46 +231,30 @@ export function sobre(abaixo, cor, alfa) {
   return [0, 1, 2].map((c) => (cor[c] * alfa + abaixo[c] * resto) / a).concat(a);
 }
 
-// Composites in place: colour c at alpha a over (or, `atras`, under) the pixel at offset o.
-function compoe(d, o, c, a, atras) {
-  const aqui = d[o + 3] / 255;
-  const cima = atras ? aqui : a;
-  const resto = (atras ? a : aqui) * (1 - cima);
-  const total = cima + resto;
-  if (!(total > 0)) return;
-  for (let k = 0; k < 3; k++) {
-    const frente = atras ? d[o + k] : c[k];
-    const fundo = atras ? c[k] : d[o + k];
-    d[o + k] = (frente * cima + fundo * resto) / total;
-  }
-  d[o + 3] = total * 255;
+// The pixel at offset o as [r, g, b, alpha 0..1], and back; nothing is written without alpha.
+const pixelEm = (d, o) => [d[o], d[o + 1], d[o + 2], d[o + 3] / 255];
+function guarda(d, o, [r, g, b, a]) {
+  if (!(a > 0)) return;
+  d[o] = r;
+  d[o + 1] = g;
+  d[o + 2] = b;
+  d[o + 3] = a * 255;
 }
 
 /** Composites colour `cor` at alpha `alfa` (0..1) over pixel (x, y). */
 export function pinta(buf, x, y, cor, alfa = 1) {
   if (x < 0 || y < 0 || x >= buf.w || y >= buf.h || !(alfa > 0)) return;
-  compoe(buf.data, (y * buf.w + x) * 4, cor, alfa, false);
+  const o = (y * buf.w + x) * 4;
+  guarda(buf.data, o, sobre(pixelEm(buf.data, o), cor, alfa));
 }
 
 /**
- * Paints `cor` on every pixel that is not solid but has a solid 4-neighbour, judged on the
- * buffer as it was before the pass, so the outline is one pixel wide. `solido(i)` tells
- * whether pixel i (row-major index) is solid; by default any pixel with some alpha.
+ * `outlinePixels` on a buffer: `cor` ([r, g, b]) on every pixel that is not solid but has a solid
+ * 4-neighbour; `solido(i)` tells whether pixel i is solid, by default any pixel with some alpha.
  * @returns the same buffer
  */
-export function contorna(buf, cor, solido = (i) => buf.data[i * 4 + 3] > 0) {
-  const { w, h } = buf;
-  const cheio = new Uint8Array(w * h);
-  for (let i = 0; i < w * h; i++) cheio[i] = solido(i) ? 1 : 0;
-  const vizinho = (x, y) => x >= 0 && y >= 0 && x < w && y < h && cheio[y * w + x] === 1;
-  for (let y = 0; y < h; y++) {
-    for (let x = 0; x < w; x++) {
-      if (cheio[y * w + x]) continue;
-      if (vizinho(x - 1, y) || vizinho(x + 1, y) || vizinho(x, y - 1) || vizinho(x, y + 1)) {
-        buf.data.set([...cor, 255], (y * w + x) * 4);
-      }
-    }
-  }
+export function contorna(buf, cor, solido) {
+  outlinePixels(buf.data, buf.w, buf.h, cor, solido);
   return buf;
 }
 
@@ -288,7 +267,11 @@ export function aura(buf, { cx, cy, raio, forca, cor }) {
     for (let x = 0; x < buf.w; x++) {
       const t = clamp(1 - Math.hypot(x + 0.5 - cx, y + 0.5 - cy) / raio, 0, 1);
       const alfa = Math.floor(forca * t * t * 3 + 0.2 + bayer(x, y) * 0.45) / 3;
-      if (alfa > 0) compoe(buf.data, (y * buf.w + x) * 4, cor, Math.min(1, alfa), true);
+      if (!(alfa > 0)) continue;
+      // Behind: the pixel already there goes over the glow.
+      const o = (y * buf.w + x) * 4;
+      const aqui = pixelEm(buf.data, o);
+      guarda(buf.data, o, sobre([...cor, Math.min(1, alfa)], aqui, aqui[3]));
     }
   }
 }
@@ -333,13 +316,4 @@ export function paraCanvas(buf) {
   imagem.data.set(buf.data);
   ctx.putImageData(imagem, 0, 0);
   return canvas;
-}
-
-/** Remembers `fazer(chave)` per key for the life of the page. */
-export function memoriza(fazer) {
-  const feitos = new Map();
-  return (chave) => {
-    if (!feitos.has(chave)) feitos.set(chave, fazer(chave));
-    return feitos.get(chave);
-  };
 }

@@ -6,19 +6,18 @@
 
 import { POTION_TYPES } from '../game/potions.js';
 import { proprio } from '../game/table.js';
+import { memoriza } from './canvas.js';
 import {
-  aura, bayer, brilhos, caixa, capsula, circulo, contorna, criaBuffer, cristal, dot, elipse, espelhada, estrela,
-  gradiente, intersecao, meioVetor, memoriza, mistura, normaliza, paraCanvas, pinta, passoPontilhado, poligono,
-  rampa, rgb, sobre, terco, uniao, uniaoSuave,
+  LUZ, MEIO, aura, bayer, brilhos, caixa, capsula, circulo, contorna, criaBuffer, cristal, dot, elipse, espelhada,
+  estrela, gradiente, intersecao, mistura, paraCanvas, pinta, passoPontilhado, poligono, rampa, sobre, terco, uniao,
+  uniaoSuave,
 } from './pixel-shading.js';
-import { clamp } from './plot.js';
+import { clamp, rgb } from './plot.js';
 
 /** Side of the potion pictures, in pixels; the potion panel shows them one to one. */
 export const POTION_ART = 44;
 
 const EIXO = 22;
-const LUZ = normaliza(-0.5, -0.62, 0.6);
-const MEIO = meioVetor(LUZ);
 const BRANCO = [255, 255, 255];
 const VIDRO = [196, 222, 238];
 
@@ -100,16 +99,21 @@ const boca = (y, hw = 3.7) => vidroGrosso(caixa(EIXO, y, hw, 1.2, 0.8), hw);
 const rolha = (y, hw = 2.3) =>
   parte(uniao(caixa(EIXO, y, hw, 2.4), elipse(EIXO, y - 2.3, hw, 1.5)), 'rolha', { rampa: RAMPAS.rolha, cilindro: hw });
 
-/** Half-width of a shape at row y, measured outwards from the axis. */
-function meiaLargura(forma, y) {
-  if (forma(EIXO, y) >= 0) return 0;
-  let [dentro, fora] = [0, EIXO];
+// The edge of a shape between `dentro` (inside) and `fora` (outside) along one line, halved
+// 24 times; `cobre(m)` tells whether the point at m is inside. Answers the last point inside.
+function borda(dentro, fora, cobre) {
   for (let i = 0; i < 24; i++) {
     const m = (dentro + fora) / 2;
-    if (forma(EIXO + m, y) < 0) dentro = m;
+    if (cobre(m)) dentro = m;
     else fora = m;
   }
   return dentro;
+}
+
+/** Half-width of a shape at row y, measured outwards from the axis. */
+function meiaLargura(forma, y) {
+  if (forma(EIXO, y) >= 0) return 0;
+  return borda(0, EIXO, (m) => forma(EIXO + m, y) < 0);
 }
 
 // The silver cage of the superior potion: two meridians and a bowed equator with rivets at the crossings.
@@ -329,13 +333,7 @@ const topoDo = (forma) => extremo(forma, -1);
 function extremo(forma, sentido) {
   let y = 22;
   while (forma(EIXO, y) >= 0) y += 1;
-  let [dentro, fora] = [y, sentido > 0 ? POTION_ART : 0];
-  for (let i = 0; i < 24; i++) {
-    const m = (dentro + fora) / 2;
-    if (forma(EIXO, m) < 0) dentro = m;
-    else fora = m;
-  }
-  return dentro;
+  return borda(y, sentido > 0 ? POTION_ART : 0, (m) => forma(EIXO, m) < 0);
 }
 
 // Unknown ids (and inherited names such as "constructor") draw as the minor potion.
@@ -371,12 +369,10 @@ export function potionPixels(id, { vazia = false } = {}) {
   return buf;
 }
 
-const icones = memoriza((chave) => {
-  const [id, vazia] = chave.split(':');
-  return paraCanvas(potionPixels(id, { vazia: vazia === '1' }));
-});
+const cheias = memoriza((id) => paraCanvas(potionPixels(id)));
+const vazias = memoriza((id) => paraCanvas(potionPixels(id, { vazia: true })));
 
 /** The cached canvas of a potion kind, `vazia` for the empty form. */
 export function potionIcon(id, vazia = false) {
-  return icones(`${idDe(id)}:${vazia ? 1 : 0}`);
+  return (vazia ? vazias : cheias)(idDe(id));
 }

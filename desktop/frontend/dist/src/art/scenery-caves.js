@@ -2,9 +2,10 @@
 // clock, fog drifts along the floor and specks glow over the wetter caves. The torches also set
 // how dark the scene light makes the fighters.
 
-import { makeCanvas } from './canvas.js';
+import { makeCanvas, memoriza, radialGlow } from './canvas.js';
 import { LAMP_COLOURS, TORCHES } from './map-themes.js';
 import { proprio } from '../game/table.js';
+import { mod } from './plot.js';
 import { layerCopies, layerTop } from './scenery-terrain.js';
 
 const CYCLE = 28;
@@ -14,8 +15,6 @@ const OFFSCREEN = 48;
 const FOG_W = 240;
 const FOG_H = 36;
 const SPECK_MAPS = new Set(['templo', 'sporemire', 'prismdeep']);
-
-const mod = (v, m) => ((v % m) + m) % m;
 
 /**
  * Brightness of a torch, 0..1: it burns 20 s, dies over 2 s, stays dark 3 s and rekindles over
@@ -32,21 +31,13 @@ export function flameIntensity(time, phase, reduced) {
   return fade * (0.85 + 0.1 * Math.sin(5 * time + phase) + 0.05 * Math.sin(9 * time + phase));
 }
 
-function radial(size, stops) {
-  const { canvas, ctx } = makeCanvas(size, size);
-  const g = ctx.createRadialGradient(size / 2, size / 2, 0, size / 2, size / 2, size / 2);
-  for (const [at, colour] of stops) g.addColorStop(at, colour);
-  ctx.fillStyle = g;
-  ctx.fillRect(0, 0, size, size);
-  return canvas;
-}
-
 /** A 96 × 96 lamp glow in `colour`, or the default warm one. */
 export function lampGlow(colour) {
-  if (!colour) return radial(GLOW, [[0, '#ffbd6870'], [0.3, '#ee803630'], [1, '#dd703000']]);
-  return radial(GLOW, [[0, `${colour}70`], [0.3, `${colour}30`], [1, `${colour}00`]]);
+  if (!colour) return radialGlow(GLOW, [[0, '#ffbd6870'], [0.3, '#ee803630'], [1, '#dd703000']]);
+  return radialGlow(GLOW, [[0, `${colour}70`], [0.3, `${colour}30`], [1, `${colour}00`]]);
 }
 
+// Not a round glow: a wide, flat puff lit low, so the fog hugs the floor.
 function fogPuff() {
   const { canvas, ctx } = makeCanvas(FOG_W, FOG_H);
   const g = ctx.createRadialGradient(120, 28, 1, 120, 28, 115);
@@ -66,14 +57,8 @@ const torchLayer = (layers) => (layers.length === 1 ? layers[0] : layers[1]);
  * `darkness(map, time, reduced)` is the scene light's alpha, 0.03 to 0.15.
  */
 export function createCaveAtmosphere() {
-  const glows = new Map();
+  const glowOf = memoriza(lampGlow);
   let fog = null;
-
-  const glowOf = (colour) => {
-    const key = colour ?? '';
-    if (!glows.has(key)) glows.set(key, lampGlow(colour));
-    return glows.get(key);
-  };
 
   function darkness(map, time, reduced) {
     const torches = proprio(TORCHES, map) ?? [];

@@ -2,10 +2,11 @@
 // and the terrain leave visible. The visibility is read from masks kept at load time, never from
 // the drawn picture.
 
-import { makeCanvas } from './canvas.js';
+import { fillGradient, makeCanvas, radialGlow } from './canvas.js';
 import { keySky } from './chroma-key.js';
 import { loadImage, once } from './images.js';
 import { MAPS_DIR, alphaAt } from './maps.js';
+import { mod } from './plot.js';
 import { terrainAlpha } from './scenery-terrain.js';
 
 export { alphaAt, keySky };
@@ -24,13 +25,12 @@ const SUN_PERIOD = 240;
 const SUN_RADIUS = 14;
 const LIGHT_LAG = 0.8;
 
+const sky = (top, middle, horizon) => [[0, top], [0.55, middle], [1, horizon]];
 const SKIES = {
-  rainwood: ['#203845', '#658180', '#acc3a3'],
-  frostpass: ['#253e64', '#718fae', '#cadde2'],
-  sunscar: ['#a96b7f', '#ec986b', '#ffd28a'],
+  rainwood: sky('#203845', '#658180', '#acc3a3'),
+  frostpass: sky('#253e64', '#718fae', '#cadde2'),
+  sunscar: sky('#a96b7f', '#ec986b', '#ffd28a'),
 };
-
-const mod = (v, m) => ((v % m) + m) % m;
 
 /** The sun's centre: one lap per 240 s of ambience time, whatever the camera does. */
 export function sunPosition(world, time) {
@@ -43,18 +43,18 @@ export function sunPosition(world, time) {
 
 /**
  * The four cloud copies (each bank twice, one period apart, so it wraps): rounded left edge `x`,
- * top `y`, drawn size `w` × `h` and `alpha`.
+ * top `y`, drawn size `w` × `h`, `alpha` and the index of its `bank` in `CLOUD_BANKS`.
  */
 export function cloudBanks(world, time) {
   const scroll = world.scroll ?? 0;
   const copies = [];
-  for (const bank of CLOUD_BANKS) {
-    const period = world.w + bank.w;
-    const left = mod(bank.offset + time * bank.speed - scroll * bank.parallax, period) - bank.w;
+  CLOUD_BANKS.forEach((b, bank) => {
+    const period = world.w + b.w;
+    const left = mod(b.offset + time * b.speed - scroll * b.parallax, period) - b.w;
     for (const x of [left, left + period]) {
-      copies.push({ x: Math.round(x), y: Math.round(world.chao - bank.top), w: bank.w, h: bank.h, alpha: bank.alpha });
+      copies.push({ x: Math.round(x), y: Math.round(world.chao - b.top), w: b.w, h: b.h, alpha: b.alpha, bank });
     }
-  }
+  });
   return copies;
 }
 
@@ -93,61 +93,44 @@ export function smoothLight(current, target, dt) {
   return current + (target - current) * (1 - Math.exp(-Math.max(0, dt) / LIGHT_LAG));
 }
 
+// The sky, the sun's glow and disc and the clouds at each bank's size are painted once and
+// copied on every frame: a copy costs the window's canvas far less than shading a gradient or
+// scaling an image anew.
+
 /**
- * The cloud image baked to 320 × 107 and keyed, with its pixel data as the mask; loaded once and
- * shared by every open-air map, forgotten after a failure so the next call retries.
- * @returns {Promise<{canvas: HTMLCanvasElement, mask: ImageData}>}
+ * The cloud image baked to 320 × 107 and keyed, with its pixel data as the mask and its copy at
+ * the size of each of `CLOUD_BANKS`; loaded once and shared by every open-air map, forgotten
+ * after a failure so the next call retries.
+ * @returns {Promise<{canvas: HTMLCanvasElement, mask: ImageData, banks: HTMLCanvasElement[]}>}
  */
 export const loadSunset = once(async () => {
   const image = await loadImage(`${MAPS_DIR}sunscar-clouds.png`);
   const { canvas, ctx } = makeCanvas(CLOUD_W, CLOUD_H);
   ctx.drawImage(image, 0, 0, CLOUD_W, CLOUD_H);
   keySky(canvas);
-  return { canvas, mask: ctx.getImageData(0, 0, CLOUD_W, CLOUD_H) };
+  const banks = CLOUD_BANKS.map(({ w, h }) => {
+    const bank = makeCanvas(w, h);
+    bank.ctx.drawImage(canvas, 0, 0, w, h);
+    return bank.canvas;
+  });
+  return { canvas, mask: ctx.getImageData(0, 0, CLOUD_W, CLOUD_H), banks };
 });
 
-// The sky, the sun's glow and disc and the clouds at each bank's size are painted once and
-// copied on every frame: a copy costs the window's canvas far less than shading a gradient or
-// scaling an image anew.
-const pintados = new Map();
-function pintado(chave, w, h, pinta) {
-  let feito = pintados.get(chave);
-  if (!feito) {
-    feito = makeCanvas(w, h);
-    pinta(feito.ctx);
-    pintados.set(chave, feito);
-  }
-  return feito.canvas;
-}
+let sun = null;
 
-function pintaBrilho(c) {
-  const glow = c.createRadialGradient(65, 65, 8, 65, 65, 65);
-  glow.addColorStop(0, '#ffdf9680');
-  glow.addColorStop(1, '#ffb96200');
-  c.fillStyle = glow;
-  c.fillRect(0, 0, 130, 130);
-}
-
-// Row by row so the disc keeps the stepped edge of the game's pixels.
-function pintaDisco(c) {
-  c.fillStyle = '#ffe49b';
+// The glow and the disc, made on first use: the canvas maker may be installed after this import.
+function sunCanvases() {
+  if (sun) return sun;
+  const glow = radialGlow(130, [[0, '#ffdf9680'], [1, '#ffb96200']], 8);
+  // Row by row so the disc keeps the stepped edge of the game's pixels.
+  const disc = makeCanvas(2 * SUN_RADIUS + 1, 2 * SUN_RADIUS + 1);
+  disc.ctx.fillStyle = '#ffe49b';
   for (let r = -SUN_RADIUS; r <= SUN_RADIUS; r++) {
     const half = Math.floor(Math.sqrt(SUN_RADIUS * SUN_RADIUS - r * r));
-    c.fillRect(SUN_RADIUS - half, SUN_RADIUS + r, 2 * half + 1, 1);
+    disc.ctx.fillRect(SUN_RADIUS - half, SUN_RADIUS + r, 2 * half + 1, 1);
   }
-}
-
-const nuvensEscaladas = new WeakMap();
-function nuvemNoTamanho(fonte, w, h) {
-  let porTamanho = nuvensEscaladas.get(fonte);
-  if (!porTamanho) nuvensEscaladas.set(fonte, (porTamanho = new Map()));
-  let feita = porTamanho.get(`${w}|${h}`);
-  if (!feita) {
-    feita = makeCanvas(w, h);
-    feita.ctx.drawImage(fonte, 0, 0, w, h);
-    porTamanho.set(`${w}|${h}`, feita);
-  }
-  return feita.canvas;
+  sun = { glow, disc: disc.canvas };
+  return sun;
 }
 
 /**
@@ -155,33 +138,21 @@ function nuvemNoTamanho(fonte, w, h) {
  * disc and the clouds (`clouds` as given by `loadSunset`, or nothing).
  */
 export function drawSunset(ctx, world, time, clouds, light, theme) {
-  const { w, h, chao } = world;
-  const stops = SKIES[theme] ?? SKIES.sunscar;
-  ctx.drawImage(
-    pintado(`ceu|${stops}|${w}|${h}|${chao}`, w, h, (c) => {
-      const sky = c.createLinearGradient(0, 0, 0, chao);
-      sky.addColorStop(0, stops[0]);
-      sky.addColorStop(0.55, stops[1]);
-      sky.addColorStop(1, stops[2]);
-      c.fillStyle = sky;
-      c.fillRect(0, 0, w, h);
-    }),
-    0,
-    0,
-  );
+  fillGradient(ctx, world, 0, world.chao, SKIES[theme] ?? SKIES.sunscar);
 
-  const sun = sunPosition(world, time);
+  const { glow, disc } = sunCanvases();
+  const at = sunPosition(world, time);
   ctx.save();
   ctx.globalAlpha = 0.2 + 0.8 * (light ?? 1);
-  ctx.drawImage(pintado('brilho', 130, 130, pintaBrilho), Math.round(sun.x - 65), Math.round(sun.y - 65));
+  ctx.drawImage(glow, Math.round(at.x - 65), Math.round(at.y - 65));
   ctx.restore();
-  ctx.drawImage(pintado('disco', 2 * SUN_RADIUS + 1, 2 * SUN_RADIUS + 1, pintaDisco), Math.round(sun.x) - SUN_RADIUS, Math.round(sun.y) - SUN_RADIUS);
+  ctx.drawImage(disc, Math.round(at.x) - SUN_RADIUS, Math.round(at.y) - SUN_RADIUS);
 
   if (!clouds) return;
   ctx.save();
   for (const c of cloudBanks(world, time)) {
     ctx.globalAlpha = c.alpha;
-    ctx.drawImage(nuvemNoTamanho(clouds.canvas, c.w, c.h), c.x, c.y);
+    ctx.drawImage(clouds.banks[c.bank], c.x, c.y);
   }
   ctx.restore();
 }

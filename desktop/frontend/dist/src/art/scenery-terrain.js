@@ -3,8 +3,8 @@
 // burns on it and what hides the sun always agree.
 
 import { alphaAt } from './maps.js';
+import { mod } from './plot.js';
 
-const mod = (v, m) => ((v % m) + m) % m;
 const odd = (n) => Math.abs(n % 2) === 1;
 
 /**

@@ -3,9 +3,10 @@
 // goes or the camera moves, and the strip copies it. The animation runs on a local ambience
 // clock that stops while the run is paused and under reduced motion; nothing here affects play.
 
-import { makeCanvas } from './canvas.js';
+import { fillGradient, makeCanvas } from './canvas.js';
 import { MAPS } from './map-themes.js';
 import { loadMap } from './maps.js';
+import { mod } from './plot.js';
 import { createCaveAtmosphere } from './scenery-caves.js';
 import { drawSunset, loadSunset, smoothLight, solarVisibility } from './scenery-sun.js';
 import { drawTerrain } from './scenery-terrain.js';
@@ -22,7 +23,6 @@ export const SHADE = '#202b49';
 
 const SAMPLE_EVERY = 0.1;
 const SAMPLE_SCROLL = 3;
-const DEFAULT_WORLD = Object.freeze({ w: 540, h: 196, chao: 176, scroll: 0 });
 
 let motionQuery;
 
@@ -32,8 +32,6 @@ export function reducedMotion(jogo) {
   motionQuery ??= globalThis.matchMedia?.('(prefers-reduced-motion: reduce)') ?? null;
   return motionQuery?.matches === true;
 }
-
-const mod = (v, m) => ((v % m) + m) % m;
 
 function drawWeather(ctx, world, theme, time) {
   const { w, chao } = world;
@@ -50,24 +48,6 @@ function drawWeather(ctx, world, theme, time) {
     ctx.fillRect(Math.round(x), Math.round(y), pw, ph);
   }
   ctx.restore();
-}
-
-// Gradients are painted once per size and copied afterwards: a copy costs far less than shading
-// a gradient anew over the whole world on every frame, above all in the window's canvas.
-const gradientes = new Map();
-
-function fillGradient(ctx, world, y0, y1, stops, top = 0, height = world.h) {
-  const chave = `${world.w}|${y0}|${y1}|${top}|${height}|${stops.join(';')}`;
-  let faixa = gradientes.get(chave);
-  if (!faixa) {
-    faixa = makeCanvas(world.w, height);
-    const g = faixa.ctx.createLinearGradient(0, y0 - top, 0, y1 - top);
-    for (const [at, colour] of stops) g.addColorStop(at, colour);
-    faixa.ctx.fillStyle = g;
-    faixa.ctx.fillRect(0, 0, world.w, height);
-    gradientes.set(chave, faixa);
-  }
-  ctx.drawImage(faixa.canvas, 0, top);
 }
 
 /**
@@ -129,22 +109,21 @@ export function createScenery(jogo) {
   function paint(world, dt, running, reduced) {
     const ctx = background.ctx;
     if (running && !reduced) time += Math.max(0, dt);
-    fillGradient(ctx, world, 0, world.chao, [[0, theme.sky], [1, theme.horizon]]);
-
-    const radius = theme.underground ? 0 : theme.id === 'sunscar' ? 18 : 10;
-    if (radius > 0) {
-      ctx.save();
-      ctx.globalAlpha = theme.id === 'rainwood' ? 0.25 : 0.7;
-      ctx.fillStyle = theme.id === 'sunscar' ? '#f2c38c' : '#c8e1db';
-      ctx.beginPath();
-      ctx.arc(0.76 * world.w, 35, radius, 0, 2 * Math.PI);
-      ctx.fill();
-      ctx.restore();
-    }
-
+    // The sunset's own sky is opaque: the plain sky and its soft disc only show without it.
     if (!theme.underground && clouds) {
       sampleSun(world, dt, running, reduced);
       drawSunset(ctx, world, time, clouds, light, theme.id);
+    } else {
+      fillGradient(ctx, world, 0, world.chao, [[0, theme.sky], [1, theme.horizon]]);
+      if (!theme.underground) {
+        ctx.save();
+        ctx.globalAlpha = theme.id === 'rainwood' ? 0.25 : 0.7;
+        ctx.fillStyle = theme.id === 'sunscar' ? '#f2c38c' : '#c8e1db';
+        ctx.beginPath();
+        ctx.arc(0.76 * world.w, 35, theme.id === 'sunscar' ? 18 : 10, 0, 2 * Math.PI);
+        ctx.fill();
+        ctx.restore();
+      }
     }
     drawTerrain(ctx, layers, world);
     if (!reduced) drawWeather(ctx, world, theme, time);
@@ -156,7 +135,7 @@ export function createScenery(jogo) {
   }
 
   function draw(ctx, dt = 0) {
-    const world = jogo.world ?? DEFAULT_WORLD;
+    const world = jogo.world;
     const reduced = reducedMotion(jogo);
     const running = jogo.rodando === true;
     if (background?.canvas.width !== world.w || background?.canvas.height !== world.h) {
@@ -172,7 +151,7 @@ export function createScenery(jogo) {
   }
 
   function shadeScene(ctx) {
-    const world = jogo.world ?? DEFAULT_WORLD;
+    const world = jogo.world;
     let alpha;
     if (theme.underground) alpha = caves.darkness(theme.id, time, reducedMotion(jogo));
     else if (light === null) return;

@@ -3,7 +3,7 @@
 // Laid out on a 24-unit grid and drawn at four times that size, so consumers can scale it down
 // sharply; each skill and colour is drawn once.
 
-import { makeCanvas } from './canvas.js';
+import { makeCanvas, memoriza } from './canvas.js';
 
 const GRADE = 24;
 const ESCALA = 4;
@@ -208,32 +208,24 @@ function moldura(ctx) {
   for (const [x, y] of [[1, 1], [1, 22], [22, 1], [22, 22]]) ctx.fillRect(x, y, 1, 1);
 }
 
-const icones = new Map();
-
 /**
  * The 96 × 96 icon of a skill record (`id`, `cor`), drawn once per id and colour; an unknown id
  * gets the blade's crescent.
- * @returns {HTMLCanvasElement}
+ * @type {(skill: {id: string, cor: string}) => HTMLCanvasElement}
  */
-export function skillIcon(skill) {
-  const chave = `${skill.id}:${skill.cor}`;
-  let icone = icones.get(chave);
-  if (!icone) {
-    const { canvas, ctx } = makeCanvas(LADO, LADO);
-    ctx.imageSmoothingEnabled = true;
-    ctx.scale(ESCALA, ESCALA);
-    chapa(ctx, skill.cor);
-    ctx.save();
-    ctx.translate(1, 1);
-    ctx.scale(0.91, 0.91);
-    ctx.shadowColor = '#000000';
-    ctx.shadowBlur = 2 * ESCALA;
-    ctx.shadowOffsetY = ESCALA;
-    (Object.hasOwn(SIMBOLOS, skill.id) ? SIMBOLOS[skill.id] : SIMBOLOS.lamina)(ctx, skill.cor);
-    ctx.restore();
-    moldura(ctx);
-    icone = canvas;
-    icones.set(chave, icone);
-  }
-  return icone;
-}
+export const skillIcon = memoriza((skill) => {
+  const { canvas, ctx } = makeCanvas(LADO, LADO);
+  ctx.imageSmoothingEnabled = true;
+  ctx.scale(ESCALA, ESCALA);
+  chapa(ctx, skill.cor);
+  ctx.save();
+  ctx.translate(1, 1);
+  ctx.scale(0.91, 0.91);
+  ctx.shadowColor = '#000000';
+  ctx.shadowBlur = 2 * ESCALA;
+  ctx.shadowOffsetY = ESCALA;
+  (Object.hasOwn(SIMBOLOS, skill.id) ? SIMBOLOS[skill.id] : SIMBOLOS.lamina)(ctx, skill.cor);
+  ctx.restore();
+  moldura(ctx);
+  return canvas;
+}, (skill) => `${skill.id}:${skill.cor}`);

@@ -4,9 +4,10 @@
 // lit tone, plus a specular highlight, with a darkened band along its edge. Sixteen samples per
 // pixel give soft but exact edges at this small size.
 
+import { memoriza } from './canvas.js';
 import {
-  caixa, capsula, circulo, corte, criaBuffer, dot, elipse, espelhada, estrela, meioVetor, memoriza, normaliza,
-  paraCanvas, passoProximo, poligono, rampa, uniao,
+  caixa, capsula, circulo, corte, criaBuffer, dot, elipse, espelhada, estrela, meioVetor, normaliza, paraCanvas,
+  passoProximo, poligono, rampa, uniao,
 } from './pixel-shading.js';
 import { clamp } from './plot.js';
 
