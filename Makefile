@@ -30,5 +30,4 @@ art-review:
 
 strip-review: build
 	node tools/strip-review.js
-	node tools/item-review.js
 	node tools/panel-review.js

@@ -13,15 +13,16 @@ import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { setTimeout as espera } from 'node:timers/promises';
 import { Agent, request } from 'node:http';
+import { CLASS_IDS } from '../desktop/frontend/dist/src/game/classes.js';
 import { criaPersonagens } from '../server/game/characters.js';
 import { criaSessoes } from '../server/sessions.js';
 import { abreBanco } from '../server/storage/database.js';
+import { editaSave } from '../server/tests/saves.js';
 
 const JOGADORES = 50;
 const PERIODO_MS = 250;
 const DURACAO_S = Number(process.env.DURACAO_S ?? 60);
 const ALVO_P99_MS = 10;
-const CLASSES = ['warrior', 'archer', 'mage', 'shaman', 'barbaro', 'crossbowman'];
 const INDEX = new URL('../server/index.js', import.meta.url).pathname;
 
 /** Accounts, sessions and characters written straight into a fresh database; their cookies. */
@@ -34,16 +35,15 @@ function semeia(pasta, n, { ausentes = 0 } = {}) {
   const cookies = db.transaction(() =>
     Array.from({ length: n + ausentes }, (_, i) => {
       const contaId = Number(insere.run(`carga${i}`, `carga${i}`, agora).lastInsertRowid);
-      const id = personagens.cria(contaId, `Carga${i}`, CLASSES[i % CLASSES.length], agora);
-      const linha = personagens.linha(id, contaId);
-      const jogo = JSON.parse(linha.save);
+      personagens.cria(contaId, `Carga${i}`, CLASS_IDS[i % CLASS_IDS.length], agora);
       // Strong enough to keep hunting through the whole run; the absent ones left 12 hours ago.
-      Object.assign(jogo.heroi, { nivel: 90, hp: 1e7 });
-      Object.assign(jogo.heroi.attr, { vitalidade: 1e6, forca: 500, energia: 500 });
-      Object.assign(jogo, { rodando: true, stage: 1, mapId: 'rainwood' });
-      jogo.hideout.location = 'dungeon';
-      if (i >= n) jogo.simulacao.avancadoEm = agora - 12 * 3600 * 1000;
-      db.prepare('UPDATE personagens SET save = ? WHERE id = ?').run(JSON.stringify(jogo), id);
+      editaSave(db, contaId, (jogo) => {
+        Object.assign(jogo.heroi, { nivel: 90, hp: 1e7 });
+        Object.assign(jogo.heroi.attr, { vitalidade: 1e6, forca: 500, energia: 500 });
+        Object.assign(jogo, { rodando: true, stage: 1, mapId: 'rainwood' });
+        jogo.hideout.location = 'dungeon';
+        if (i >= n) jogo.simulacao.avancadoEm = agora - 12 * 3600 * 1000;
+      }, agora);
       return `pw_session=${sessoes.abre(contaId)}`;
     }),
   )();

@@ -4,9 +4,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
-import { abreNavegador } from '../e2e/support/browser.js';
-import { startGameServer } from '../e2e/support/game-server.js';
-import { startHarness } from '../e2e/support/harness.js';
+import { abreAmbiente } from '../e2e/support/ambiente.js';
 
 const ROOT = resolve(fileURLToPath(import.meta.url), '../..');
 
@@ -22,17 +20,13 @@ export async function revisa(revisao) {
     writeFileSync(arquivo, typeof png === 'string' ? Buffer.from(png.split(',')[1], 'base64') : png);
     console.log(arquivo);
   };
-  const servidor = await startGameServer();
-  const harness = await startHarness(servidor.origem);
-  const navegador = await abreNavegador();
+  const { jogo, harness, navegador, close } = await abreAmbiente();
   try {
     const pagina = await navegador.contexto.newPage();
     await pagina.goto(harness.url);
     await pagina.waitForSelector('.auth-cartao, .cliente');
-    await revisao({ pagina, servidor, grava });
+    await revisao({ pagina, servidor: jogo, grava });
   } finally {
-    await navegador.close();
-    await harness.close();
-    await servidor.close();
+    await close();
   }
 }

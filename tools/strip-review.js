@@ -3,10 +3,11 @@
 // headless Chromium from seeded states, at the size the client lays the strip out.
 // Usage: node tools/strip-review.js [--out DIR] (after building the client).
 
+import { MAPS } from '../desktop/frontend/dist/src/art/map-themes.js';
+import { CLASS_IDS } from '../desktop/frontend/dist/src/game/classes.js';
 import { revisa } from './review-page.js';
 
-const CLASSES = ['warrior', 'archer', 'barbaro', 'crossbowman', 'mage', 'shaman'];
-const MAPAS = ['rainwood', 'sunscar', 'frostpass', 'templo', 'carvena', 'ashforge', 'sporemire', 'saltcrypt', 'prismdeep', 'eclipsecitadel'];
+const MAPAS = MAPS.map((m) => m.id);
 
 // Runs in the page: a seeded hunt advanced by the real tick, drawn once by the real strip.
 async function desenha({ cls, mapa, emCasa, semente }) {
@@ -44,8 +45,8 @@ async function desenha({ cls, mapa, emCasa, semente }) {
 
 await revisa(async ({ pagina, grava }) => {
   const cenas = [
-    ...CLASSES.map((cls, i) => ({ nome: `classe-${cls}`, cls, mapa: MAPAS[i], semente: 11 + i })),
-    ...MAPAS.map((mapa, i) => ({ nome: `mapa-${mapa}`, cls: CLASSES[i % CLASSES.length], mapa, semente: 31 + i })),
+    ...CLASS_IDS.map((cls, i) => ({ nome: `classe-${cls}`, cls, mapa: MAPAS[i], semente: 11 + i })),
+    ...MAPAS.map((mapa, i) => ({ nome: `mapa-${mapa}`, cls: CLASS_IDS[i % CLASS_IDS.length], mapa, semente: 31 + i })),
     { nome: 'casa', cls: 'warrior', mapa: 'rainwood', emCasa: true, semente: 5 },
   ];
   for (const cena of cenas) grava(cena.nome, await pagina.evaluate(desenha, cena));

@@ -4,20 +4,6 @@ import { ambienteDeNavegador } from '../support/ambiente.js';
 
 const amb = ambienteDeNavegador();
 
-/** A page that records policy violations and script errors from its first byte. */
-async function novaPagina() {
-  const pagina = await amb.navegador.contexto.newPage();
-  const problemas = [];
-  pagina.on('pageerror', (e) => problemas.push(e.message));
-  await pagina.addInitScript(() => {
-    document.addEventListener('securitypolicyviolation', (e) => {
-      globalThis.__violacoes = [...(globalThis.__violacoes ?? []), `${e.violatedDirective} ${e.blockedURI}`];
-    });
-  });
-  await pagina.goto(amb.harness.url);
-  return { pagina, problemas };
-}
-
 // The character selection opens over the game on the first state and offers the logout.
 const saiDaConta = (pagina) => pagina.getByRole('button', { name: 'Sair da conta' }).click();
 
@@ -39,7 +25,7 @@ async function enviaEEspera(pagina) {
 }
 
 test('the registration fields show only on the "Criar conta" tab', async () => {
-  const { pagina } = await novaPagina();
+  const { pagina } = await amb.novaPagina();
   await pagina.waitForSelector('.auth-cartao');
   const soCriando = ['input[name=nick]', 'input[name=confirmacao]', '.auth-classes'];
   const visiveis = () => Promise.all(soCriando.map((s) => pagina.locator(s).isVisible()));
@@ -52,7 +38,7 @@ test('the registration fields show only on the "Criar conta" tab', async () => {
 });
 
 test('registration errors land under their fields, and a taken name under the user name', async () => {
-  const { pagina, problemas } = await novaPagina();
+  const { pagina, problemas, violacoes } = await amb.novaPagina();
   await pagina.waitForSelector('.auth-cartao');
   const casos = [
     [{ usuario: '.ana', senha: 'frase boa 12', nick: 'Ana' }, 'usuario', 'Usuário inválido: Comece com letra ou numero. Escolha um nome de 3 a 20 caracteres, sem espaços.'],
@@ -79,12 +65,12 @@ test('registration errors land under their fields, and a taken name under the us
     'Este usuário já está cadastrado. Escolha outro nome ou use Entrar se a conta é sua.',
   );
   assert.deepEqual(problemas, []);
-  assert.equal(await pagina.evaluate(() => globalThis.__violacoes ?? []).then((v) => v.length), 0);
+  assert.equal((await violacoes()).length, 0);
   await pagina.close();
 });
 
 test('login survives a reload, polls save, the server going away shows and recovers, logout ends at login', async () => {
-  const { pagina, problemas } = await novaPagina();
+  const { pagina, problemas, violacoes } = await amb.novaPagina();
   await preencheCriacao(pagina, { usuario: 'carla', senha: 'frase boa 12', nick: 'Carla' });
   await pagina.waitForSelector('#hud-conta b');
   await saiDaConta(pagina);
@@ -121,6 +107,6 @@ test('login survives a reload, polls save, the server going away shows and recov
   await pagina.reload();
   await pagina.waitForSelector('.auth-cartao');
   assert.deepEqual(problemas, []);
-  assert.deepEqual(await pagina.evaluate(() => globalThis.__violacoes ?? []), []);
+  assert.deepEqual(await violacoes(), []);
   await pagina.close();
 });

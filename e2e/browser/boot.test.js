@@ -12,11 +12,9 @@ const amb = ambienteDeNavegador(() =>
 );
 
 test('the built-in page boots under its policy, on its own fonts, and reaches the game server through the proxy', async () => {
-  const pagina = await amb.navegador.contexto.newPage();
-  const erros = [];
+  const { pagina, problemas } = await amb.novaPagina({ abre: false });
   const foraDaCasa = [];
-  pagina.on('pageerror', (e) => erros.push(e.message));
-  pagina.on('requestfailed', (r) => erros.push(`${r.url()} ${r.failure()?.errorText}`));
+  pagina.on('requestfailed', (r) => problemas.push(`${r.url()} ${r.failure()?.errorText}`));
   pagina.on('request', (r) => {
     if (!r.url().startsWith(amb.harness.url)) foraDaCasa.push(r.url());
   });
@@ -35,5 +33,5 @@ test('the built-in page boots under its policy, on its own fonts, and reaches th
   assert.deepEqual(foraDaCasa, [], 'no request leaves the machine');
   const status = await pagina.evaluate(() => fetch('/api/status').then((r) => r.json()));
   assert.deepEqual(status, { online: true, versao: '0.1.21' });
-  assert.deepEqual(erros, []);
+  assert.deepEqual(problemas, []);
 });

@@ -4,41 +4,14 @@ import { ambienteDeNavegador } from '../support/ambiente.js';
 import { cadastra, SENHA } from '../support/conta.js';
 
 const amb = ambienteDeNavegador();
-
-
-/** A page that records policy violations, script errors, console errors and the game commands sent. */
-async function novaPagina() {
-  const pagina = await amb.navegador.contexto.newPage();
-  await pagina.setViewportSize({ width: 1280, height: 860 });
-  const problemas = [];
-  const comandos = [];
-  pagina.on('pageerror', (e) => problemas.push(e.message));
-  pagina.on('console', (m) => m.type() === 'error' && problemas.push(m.text()));
-  pagina.on('request', (r) => {
-    if (r.url().endsWith('/api/game')) comandos.push(JSON.parse(r.postData()).action);
-  });
-  await pagina.addInitScript(() => {
-    document.addEventListener('securitypolicyviolation', (e) => {
-      globalThis.__violacoes = [...(globalThis.__violacoes ?? []), `${e.violatedDirective} ${e.blockedURI}`];
-    });
-    // Every animation frame asked for, so a second frame loop left running would show.
-    const pede = globalThis.requestAnimationFrame.bind(globalThis);
-    globalThis.__quadros = 0;
-    globalThis.requestAnimationFrame = (f) => {
-      globalThis.__quadros++;
-      return pede(f);
-    };
-  });
-  await pagina.goto(amb.harness.url);
-  return { pagina, problemas, comandos };
-}
-
+// Console errors count here too: the game screen must not log any.
+const PAGINA = { largura: 1280, altura: 860, console: true };
 
 const selecao = (pagina) => pagina.locator('#selecao');
 const botaoDaSelecao = (pagina, nome) => selecao(pagina).getByRole('button', { name: nome, exact: true });
 
 test('character selection: one pedestal after registering; create, enter, come back, delete', async () => {
-  const { pagina, problemas } = await novaPagina();
+  const { pagina, problemas, violacoes } = await amb.novaPagina(PAGINA);
   await cadastra(pagina, 'selecionador', { nick: 'Primeira' });
   const pedestais = selecao(pagina).locator('.sel-pedestal');
   await pagina.waitForFunction(() => document.querySelectorAll('#selecao .sel-pedestal').length === 5);
@@ -79,12 +52,12 @@ test('character selection: one pedestal after registering; create, enter, come b
   await pagina.waitForSelector('.auth-cartao');
 
   assert.deepEqual(problemas, []);
-  assert.deepEqual(await pagina.evaluate(() => globalThis.__violacoes ?? []), []);
+  assert.deepEqual(await violacoes(), []);
   await pagina.close();
 });
 
 test('the game screen: selector by tier, HUD from the state, pause and speed, refusals in red, one loop after logging in again', async () => {
-  const { pagina, problemas, comandos } = await novaPagina();
+  const { pagina, problemas, comandos, violacoes } = await amb.novaPagina(PAGINA);
   // The cabin's art comes with the map's load, which must run at home too.
   const cabana = pagina.waitForRequest((r) => r.url().endsWith('/player-home-v2.tmj'));
   await cadastra(pagina, 'jogador', { nick: 'Heroina' });
@@ -124,7 +97,7 @@ test('the game screen: selector by tier, HUD from the state, pause and speed, re
   assert.equal(await pagina.isDisabled('#bt-pausa'), false);
   await pagina.click('#bt-pausa');
   await pagina.waitForFunction(() => document.querySelector('#bt-pausa').textContent === 'Continuar');
-  assert.ok(comandos.includes('speed') && comandos.includes('go') && comandos.includes('pause'));
+  assert.ok(['speed', 'go', 'pause'].every((nome) => comandos.some((c) => c.action === nome)));
 
   // A refused command: the answer's text in the error colour, seen together, since the next
   // poll's "Progresso salvo" replaces both a quarter of a second later.
@@ -145,10 +118,10 @@ test('the game screen: selector by tier, HUD from the state, pause and speed, re
   await pagina.click('.auth-enviar');
   await pagina.waitForSelector('.cliente.selecao-aberta');
   await botaoDaSelecao(pagina, 'Voltar ao jogo').click();
-  const antes = { quadros: await pagina.evaluate(() => globalThis.__quadros), polls: comandos.filter((c) => c === 'sync').length };
+  const antes = { quadros: await pagina.evaluate(() => globalThis.__quadros), polls: comandos.filter((c) => c.action === 'sync').length };
   await pagina.waitForTimeout(3000);
   const quadros = (await pagina.evaluate(() => globalThis.__quadros)) - antes.quadros;
-  const polls = comandos.filter((c) => c === 'sync').length - antes.polls;
+  const polls = comandos.filter((c) => c.action === 'sync').length - antes.polls;
   // Paused in a hunt the poll runs every 250 ms (slower on a loaded machine); two channels would double it.
   assert.ok(polls >= 3 && polls <= 14, `${polls} polls in 3 s`);
   assert.ok(quadros <= 200, `${quadros} frames asked for in 3 s`);
@@ -157,6 +130,6 @@ test('the game screen: selector by tier, HUD from the state, pause and speed, re
   await pagina.waitForSelector('.auth-cartao');
 
   assert.deepEqual(problemas, []);
-  assert.deepEqual(await pagina.evaluate(() => globalThis.__violacoes ?? []), []);
+  assert.deepEqual(await violacoes(), []);
   await pagina.close();
 });

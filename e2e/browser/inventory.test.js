@@ -2,52 +2,25 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
-import { ambienteDeNavegador } from '../support/ambiente.js';
+import { ambienteDeNavegador, comandoDe } from '../support/ambiente.js';
 import { entraNoJogo } from '../support/conta.js';
-import { encheDeItens, itemDe } from '../support/itens.js';
+import { encheDeItens } from '../support/itens.js';
 import { mudaPersonagem } from '../support/seed.js';
 import { gearScore } from '../../desktop/frontend/dist/src/game/equipment-stats.js';
 import { normalizaItem } from '../../desktop/frontend/dist/src/game/item-gen.js';
 import { semeado } from '../../desktop/frontend/dist/src/game/seeded-random.js';
+import { itemDe } from '../../desktop/frontend/tests/helpers/pecas.js';
 import { linhaDeTotais } from '../../desktop/frontend/dist/src/ui/inventory-ui.js';
 
 const amb = ambienteDeNavegador();
 const SAIDA = fileURLToPath(new URL('../../build/test-output/', import.meta.url));
 const MARCACAO = '<img src=x onerror=alert(1)>';
 
-async function novaPagina() {
-  const pagina = await amb.navegador.contexto.newPage();
-  await pagina.setViewportSize({ width: 1200, height: 800 });
-  const problemas = [];
-  const comandos = [];
-  pagina.on('pageerror', (e) => problemas.push(e.message));
-  pagina.on('dialog', (d) => {
-    problemas.push(`dialog: ${d.message()}`);
-    d.dismiss();
-  });
-  pagina.on('request', (r) => {
-    if (r.url().endsWith('/api/game')) comandos.push(JSON.parse(r.postData()));
-  });
-  await pagina.goto(amb.harness.url);
-  return { pagina, problemas, comandos };
-}
-
-
 const cela = (pagina, onde) =>
   pagina.locator(typeof onde === 'number' ? `#pane-inv [data-index="${onde}"]` : `#pane-inv [data-slot="${onde}"]`);
 const joia = (pagina, tipo) => pagina.locator(`#pane-inv [data-joia="${tipo}"]`);
 const menu = (pagina) => pagina.locator('.menu-item');
 const opcao = (pagina, rotulo) => menu(pagina).getByRole('menuitem', { name: rotulo });
-
-/** Runs `acao` and answers the body of the first game command named `nome` that it sends. */
-async function comandoDe(pagina, nome, acao) {
-  const [pedido] = await Promise.all([
-    pagina.waitForRequest((r) => r.url().endsWith('/api/game') && JSON.parse(r.postData()).action === nome),
-    acao(),
-  ]);
-  const { action, args } = JSON.parse(pedido.postData());
-  return { action, args };
-}
 
 const temClasse = (pagina, seletor, classe) =>
   pagina.$eval(`#pane-inv ${seletor}`, (e, c) => e.classList.contains(c), classe);
@@ -58,7 +31,7 @@ const esperaClasse = (pagina, seletor, classe, sim = true) =>
   );
 
 test('the equipment tab: sheet on hover, clicks, menus, jewels, keyboard and the listing window', async (t) => {
-  const { pagina, problemas, comandos } = await novaPagina();
+  const { pagina, problemas, comandos } = await amb.novaPagina({ largura: 1200, altura: 800 });
   await entraNoJogo(pagina, 'armeiro', { classe: 'Warrior' });
 
   const random = semeado(2024);
@@ -375,7 +348,7 @@ test('the equipment tab: sheet on hover, clicks, menus, jewels, keyboard and the
 });
 
 test('a full backpack, as the player sees it', async () => {
-  const { pagina, problemas } = await novaPagina();
+  const { pagina, problemas } = await amb.novaPagina({ largura: 1200, altura: 800 });
   await entraNoJogo(pagina, 'colecionador', { classe: 'Warrior' });
   await mudaPersonagem(amb.jogo, 'colecionador', (jogo) => encheDeItens(jogo));
 

@@ -1,8 +1,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
-import { rollItem } from '../../desktop/frontend/dist/src/game/item-gen.js';
-import { ambienteDeNavegador } from '../support/ambiente.js';
+import { semeado } from '../../desktop/frontend/dist/src/game/seeded-random.js';
+import { itemDe } from '../../desktop/frontend/tests/helpers/pecas.js';
+import { ambienteDeNavegador, comandoDe } from '../support/ambiente.js';
 import { entraNoJogo } from '../support/conta.js';
 import { mudaPersonagem } from '../support/seed.js';
 
@@ -11,32 +12,10 @@ const amb = ambienteDeNavegador();
 const SAIDA = new URL('../../build/test-output/', import.meta.url);
 const USUARIO = 'paineleiro';
 
-/** A page that records script and console errors and the bodies of the game commands sent (polls left out). */
-async function novaPagina() {
-  const pagina = await amb.navegador.contexto.newPage();
-  await pagina.setViewportSize({ width: 1280, height: 860 });
-  const problemas = [];
-  const comandos = [];
-  pagina.on('pageerror', (e) => problemas.push(e.message));
-  // Polls fail while a seed restarts the server; any other console error counts.
-  pagina.on('console', (m) => {
-    if (m.type() === 'error' && !m.text().startsWith('Failed to load resource')) problemas.push(m.text());
-  });
-  pagina.on('request', (r) => {
-    if (!r.url().endsWith('/api/game')) return;
-    const { action, args } = JSON.parse(r.postData());
-    if (action !== 'sync') comandos.push({ action, args });
-  });
-  await pagina.goto(amb.harness.url);
-  return { pagina, problemas, comandos };
-}
-
-
 // Chest items of a few rarities, with fixed ids and rolls.
 function itensDoBau() {
-  let s = 7;
-  const random = () => ((s = (s * 16807) % 2147483647) / 2147483647);
-  const rolagem = (slot, rar, id) => rollItem(3, 'mage', slot, { faixa: { min: rar, max: rar }, random, id });
+  const random = semeado(7);
+  const rolagem = (slot, rar, id) => itemDe(random, slot, null, rar, { cls: 'mage', id });
   return [
     rolagem('weapon', 'Rare', 'it_bau_0'),
     rolagem('armor', 'Legendary', 'it_bau_1'),
@@ -44,17 +23,9 @@ function itensDoBau() {
   ];
 }
 
-/** Waits until the latest command body equals `esperado`, then forgets the commands seen. */
-async function esperaComando(pagina, comandos, esperado) {
-  const alvo = JSON.stringify(esperado);
-  for (let i = 0; i < 100; i++) {
-    if (comandos.some((c) => JSON.stringify(c) === alvo)) {
-      comandos.length = 0;
-      return;
-    }
-    await pagina.waitForTimeout(50);
-  }
-  assert.fail(`no command ${alvo}; sent: ${JSON.stringify(comandos)}`);
+/** Runs `acao` and checks that the game command it sends is `action` with `args`. */
+async function enviaComando(pagina, acao, action, args) {
+  assert.deepEqual(await comandoDe(pagina, action, acao), { action, args });
 }
 
 const texto = (pagina, seletor) => pagina.textContent(seletor);
@@ -63,7 +34,10 @@ const contagemDa = (pagina, nome) => botaoDaPocao(pagina, nome).locator('.pc-con
 
 test('potions, attributes, hideout and analyser against the local server', async () => {
   await mkdir(SAIDA, { recursive: true });
-  const { pagina, problemas, comandos } = await novaPagina();
+  // Polls fail while a seed restarts the server; any other console error counts.
+  const { pagina, problemas, comandos } = await amb.novaPagina({
+    largura: 1280, altura: 860, console: (texto) => !texto.startsWith('Failed to load resource'),
+  });
   await entraNoJogo(pagina, USUARIO, { nick: 'Alquimista' });
   const [espada, armadura, anel] = itensDoBau();
   await mudaPersonagem(amb.jogo, USUARIO, (jogo) => {
@@ -90,13 +64,10 @@ test('potions, attributes, hideout and analyser against the local server', async
   await pagina.locator('#pane-potions').screenshot({ path: new URL('potions-tab.png', SAIDA).pathname });
 
   // Settings: each control sends its own field.
-  await pagina.getByLabel('Ativar auto-heal').uncheck();
-  await esperaComando(pagina, comandos, { action: 'configPotion', args: { enabled: false } });
-  await pagina.selectOption('.pc-auto select', 'greater');
-  await esperaComando(pagina, comandos, { action: 'configPotion', args: { minTier: 'greater' } });
+  await enviaComando(pagina, () => pagina.getByLabel('Ativar auto-heal').uncheck(), 'configPotion', { enabled: false });
+  await enviaComando(pagina, () => pagina.selectOption('.pc-auto select', 'greater'), 'configPotion', { minTier: 'greater' });
   await pagina.focus('.pc-auto input[type=range]');
-  await pagina.keyboard.press('ArrowLeft');
-  await esperaComando(pagina, comandos, { action: 'configPotion', args: { threshold: 0.45 } });
+  await enviaComando(pagina, () => pagina.keyboard.press('ArrowLeft'), 'configPotion', { threshold: 0.45 });
   // Mid-drag (moved, not released) while a state with other potion numbers and settings arrives.
   await pagina.$eval('.pc-auto input[type=range]', (s) => {
     s.value = '20';
@@ -121,8 +92,7 @@ test('potions, attributes, hideout and analyser against the local server', async
   await pagina.waitForTimeout(500);
   assert.deepEqual(comandos.filter((c) => c.action === 'usePotion'), []);
   await pagina.evaluate(() => document.querySelector('#campo').remove());
-  await pagina.keyboard.press('3');
-  await esperaComando(pagina, comandos, { action: 'usePotion', args: { tier: 'greater' } });
+  await enviaComando(pagina, () => pagina.keyboard.press('3'), 'usePotion', { tier: 'greater' });
   await pagina.waitForFunction(() => document.querySelector('[aria-label="Pocao Grande"] .pc-contagem').textContent === '3');
   assert.equal(await pagina.$$eval('.pc-botao', (bs) => bs.every((b) => b.disabled)), true);
   assert.equal(await texto(pagina, '.pc-cd-texto'), '3.5s');
@@ -135,8 +105,7 @@ test('potions, attributes, hideout and analyser against the local server', async
   await janela.screenshot({ path: new URL('attribute-panel.png', SAIDA).pathname });
   const forca = janela.getByRole('button', { name: 'Adicionar ponto em Forca' });
   assert.equal(await forca.getAttribute('title'), 'Aumenta o dano dos golpes.');
-  await forca.click();
-  await esperaComando(pagina, comandos, { action: 'attr', args: { id: 'forca' } });
+  await enviaComando(pagina, () => forca.click(), 'attr', { id: 'forca' });
   await janela.getByText('Forca: 11').waitFor();
   await janela.getByRole('button', { name: 'Adicionar ponto em Sorte' }).click();
   await janela.getByText('Sorte: 1', { exact: true }).waitFor();
@@ -147,24 +116,23 @@ test('potions, attributes, hideout and analyser against the local server', async
 
   // Hideout: an empty backpack cannot be stored; a click withdraws; the menu offers its options.
   const casa = pagina.locator('#hideout-panel');
+  const lugarDe = (item) => casa.getByRole('button', { name: new RegExp(`^${item.nome} · `) });
   assert.equal(await casa.getByRole('button', { name: 'Guardar mochila no baú' }).isDisabled(), true);
   assert.equal(await texto(pagina, '.casa-contagem'), 'BAÚ 3/60');
   assert.equal(await casa.getByRole('button', { name: 'Espaço 3 vazio' }).isDisabled(), true);
   await casa.screenshot({ path: new URL('hideout-panel.png', SAIDA).pathname });
-  await casa.getByRole('button', { name: new RegExp(`^${anel.nome} · `) }).click();
-  await esperaComando(pagina, comandos, { action: 'withdraw', args: { index: 5 } });
+  await enviaComando(pagina, () => lugarDe(anel).click(), 'withdraw', { index: 5 });
   await pagina.waitForFunction(() => document.querySelector('.casa-contagem').textContent === 'BAÚ 2/60');
   assert.equal(await casa.getByRole('button', { name: 'Guardar mochila no baú' }).isDisabled(), false);
 
-  await casa.getByRole('button', { name: new RegExp(`^${armadura.nome} · `) }).click({ button: 'right' });
+  await lugarDe(armadura).click({ button: 'right' });
   const menu = pagina.getByRole('menu');
   for (const opcao of ['Inspecionar item', 'Anunciar item', 'Retirar para a mochila']) {
     assert.equal(await menu.getByRole('menuitem', { name: opcao }).count(), 1, opcao);
   }
-  await menu.getByRole('menuitem', { name: 'Retirar para a mochila' }).click();
-  await esperaComando(pagina, comandos, { action: 'withdraw', args: { index: 1 } });
+  await enviaComando(pagina, () => menu.getByRole('menuitem', { name: 'Retirar para a mochila' }).click(), 'withdraw', { index: 1 });
   // From the keyboard the menu opens on the focused place too.
-  await casa.getByRole('button', { name: new RegExp(`^${espada.nome} · `) }).focus();
+  await lugarDe(espada).focus();
   await pagina.keyboard.press('Shift+F10');
   await menu.getByRole('menuitem', { name: 'Inspecionar item' }).waitFor();
   await pagina.keyboard.press('Escape');
@@ -172,8 +140,7 @@ test('potions, attributes, hideout and analyser against the local server', async
 
   // Furniture: a choice is sent; the piece standing there swaps places with it.
   const cama = casa.getByLabel('Posição: Cama');
-  await cama.selectOption({ value: '1' });
-  await esperaComando(pagina, comandos, { action: 'furniture', args: { item: 'bed', position: 1 } });
+  await enviaComando(pagina, () => cama.selectOption({ value: '1' }), 'furniture', { item: 'bed', position: 1 });
   await pagina.waitForFunction(() => document.querySelector('[aria-label="Posição: Baú"]').value === '3');
   // While the player holds the selector, a state with another place does not move it.
   await cama.focus();
@@ -208,10 +175,8 @@ test('potions, attributes, hideout and analyser against the local server', async
   await analise.screenshot({ path: new URL('analyser.png', SAIDA).pathname });
   // In the hunt the cooldown runs down and a button drinks its kind.
   await pagina.waitForFunction(() => document.querySelector('.pc-cd-texto').textContent === 'Pronto', null, { timeout: 10_000 });
-  await botaoDaPocao(pagina, 'Pocao de Vida').click();
-  await esperaComando(pagina, comandos, { action: 'usePotion', args: { tier: 'normal' } });
-  await analise.getByRole('button', { name: 'Zerar sessao' }).click();
-  await esperaComando(pagina, comandos, { action: 'resetHunt', args: {} });
+  await enviaComando(pagina, () => botaoDaPocao(pagina, 'Pocao de Vida').click(), 'usePotion', { tier: 'normal' });
+  await enviaComando(pagina, () => analise.getByRole('button', { name: 'Zerar sessao' }).click(), 'resetHunt', {});
 
   assert.deepEqual(problemas, []);
   await pagina.close();

@@ -5,10 +5,7 @@ import { ambienteDeNavegador } from '../support/ambiente.js';
 const amb = ambienteDeNavegador();
 
 test('the strip fits the world to its canvas, keeps only the last map chosen and fills outside the world', async () => {
-  const pagina = await amb.navegador.contexto.newPage();
-  const problemas = [];
-  pagina.on('pageerror', (e) => problemas.push(e.message));
-  await pagina.goto(amb.harness.url);
+  const { pagina, problemas } = await amb.novaPagina();
   await pagina.waitForSelector('.auth-cartao, .cliente');
   const r = await pagina.evaluate(async () => {
     const { createStrip } = await import('/src/ui/strip.js');
@@ -45,8 +42,7 @@ test('the strip fits the world to its canvas, keeps only the last map chosen and
 // pixels land on a foe, the frame must show the hero's pixel as drawn without the foe, and the
 // pop-up's colour must reach the canvas over both and over the scene light.
 test('the strip draws the foe, then the hero, then the pop-up over both', async () => {
-  const pagina = await amb.navegador.contexto.newPage();
-  await pagina.goto(amb.harness.url);
+  const { pagina } = await amb.novaPagina();
   await pagina.waitForSelector('.auth-cartao, .cliente');
   const r = await pagina.evaluate(async () => {
     const { createStrip } = await import('/src/ui/strip.js');

@@ -11,6 +11,7 @@ import { startGameServer } from '../support/game-server.js';
 import { encheDeItens } from '../support/itens.js';
 import { mudaPersonagem } from '../support/seed.js';
 import { encerra } from '../support/processos.js';
+import { entra } from '../../server/tests/helpers.js';
 
 const run = promisify(execFile);
 const BUILD = fileURLToPath(new URL('../../build/', import.meta.url));
@@ -25,16 +26,6 @@ before(async () => {
 after(async () => {
   await Promise.all([x?.close(), chaveiro?.close()]);
 });
-
-/** Registers and logs in over HTTP; the session token the server handed out. */
-async function contaComSessao(origem) {
-  const corpo = (o) => ({ method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(o) });
-  const senha = 'frase boa 12';
-  const r = await fetch(`${origem}/api/register`, corpo({ usuario: 'janela', senha, nick: 'Janela', cls: 'warrior' }));
-  assert.equal(r.status, 201);
-  const l = await fetch(`${origem}/api/login`, corpo({ usuario: 'janela', senha }));
-  return l.headers.get('set-cookie').match(/pw_session=([0-9a-f]{64})/)[1];
-}
 
 /** The colours in a rectangle of a screenshot, and the colour at its centre. */
 async function regiao(arquivo, x0, y0, w, h) {
@@ -61,7 +52,9 @@ test('the real window shows the client box after login: strip, HUD and side colu
   await mkdir(path.dirname(config), { recursive: true });
   await writeFile(config, JSON.stringify({ largura: LARGURA, altura: ALTURA, telaCheia: false, som: false }));
   // A remembered session: the window opens straight into the game.
-  const token = await contaComSessao(jogo.origem);
+  const { cookie } = await entra(jogo.origem, 'janela', { nick: 'Janela', cls: 'warrior' });
+  const token = cookie.slice('pw_session='.length);
+  assert.match(token, /^[0-9a-f]{64}$/);
   await mudaPersonagem(jogo, 'janela', (j) => encheDeItens(j));
   const guarda = spawn('secret-tool', ['store', '--label=sessao', 'service', 'Quillanmarch', 'username', `sessao:${new URL(jogo.origem).host}`], { env });
   guarda.stdin.end(token);

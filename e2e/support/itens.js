@@ -1,23 +1,9 @@
-// Items for tests and review pictures, made by the game's own roll so that they are valid, and
-// a character that carries a little of everything (worn pieces, a full backpack, a chest,
-// jewels, bought potions, free points) to look at the panels as a player who has played a while.
+// A character that carries a little of everything (worn pieces, a full backpack, a chest,
+// jewels, bought potions, free points), to look at the panels as a player who has played a while.
 import { gravaNivel } from '../../desktop/frontend/dist/src/game/enhancement.js';
-import { rollItem } from '../../desktop/frontend/dist/src/game/item-gen.js';
-import { BASES, RARITIES, SLOT_IDS } from '../../desktop/frontend/dist/src/game/items.js';
+import { RARITIES, SLOT_IDS } from '../../desktop/frontend/dist/src/game/items.js';
 import { semeado } from '../../desktop/frontend/dist/src/game/seeded-random.js';
-
-/**
- * A warrior's item of one base (by name; any when `nome` is empty) and rarity; `extra` overrides
- * fields, its `nivel` is the enhancement level.
- */
-export function itemDe(random, slot, nome, rar, extra = {}) {
-  const base = nome ? BASES[slot].find((b) => b.nome === nome) : undefined;
-  const item = rollItem(3, 'warrior', slot, { random, base, faixa: { min: rar, max: rar } });
-  const { nivel, ...resto } = extra;
-  Object.assign(item, resto);
-  if (nivel) gravaNivel(item, nivel);
-  return item;
-}
+import { itemDe } from '../../desktop/frontend/tests/helpers/pecas.js';
 
 /** Fills the game record `jogo` with worn pieces, 32 backpack items, chest items, jewels, potions and points. */
 export function encheDeItens(jogo, semente = 77) {

@@ -4,7 +4,7 @@ import { randomUUID } from 'node:crypto';
 import { rollItem } from '../../desktop/frontend/dist/src/game/item-gen.js';
 import { INDISPONIVEL } from '../game/commands.js';
 import { restaura, paraGuardar, novoJogo } from '../game/save.js';
-import { entra, iniciaServidor } from './helpers.js';
+import { entra, iniciaServidor, mudaSave } from './helpers.js';
 
 let s;
 before(async () => {
@@ -13,17 +13,6 @@ before(async () => {
 after(() => s.fecha());
 
 const idDaConta = (usuario) => s.db.prepare('SELECT id FROM contas WHERE chave = ?').get(usuario).id;
-/** Rewrites a stored save, as an older server or a hunt would have left it. */
-function mexeNoSave(personagemId, muda) {
-  const { conta_id: contaId } = s.db.prepare('SELECT conta_id FROM personagens WHERE id = ?').get(personagemId);
-  // The server keeps the active record in memory; the edited save is what it must load next.
-  s.app.turno.esquece(contaId);
-  const { save } = s.db.prepare('SELECT save FROM personagens WHERE id = ?').get(personagemId);
-  const jogo = JSON.parse(save);
-  muda(jogo);
-  s.db.prepare('UPDATE personagens SET save = ? WHERE id = ?').run(JSON.stringify(jogo), personagemId);
-}
-
 test('the state is the wire form of the record with the account summary', async () => {
   const c = await entra(s.url, 'wire', { nick: 'Lira', cls: 'shaman' });
   const r = await c.comando('sync');
@@ -110,7 +99,6 @@ test('unknown actions, wrong arguments and rules still to come answer 200 with t
 
 test('inventory, attribute and jewel commands apply their rules and answer their refusals', async () => {
   const c = await entra(s.url, 'mochila', { nick: 'Duda', cls: 'warrior' });
-  const { ativo } = (await c.comando('sync')).state.conta;
   const recusas = [
     ['attr', { id: 'forca' }, 'Sem pontos disponiveis.'],
     ['equip', { index: 0 }, 'Não há item nessa posição da mochila.'],
@@ -129,7 +117,7 @@ test('inventory, attribute and jewel commands apply their rules and answer their
   }
 
   const espada = rollItem(1, 'warrior', 'weapon', { random: () => 0.5, id: 'it-espada' });
-  mexeNoSave(ativo, (j) => {
+  mudaSave(s, 'mochila', (j) => {
     j.heroi.pontos = 1;
     j.inv.mochila[0] = espada;
     j.joias = { darkness: 0, blessing: 11 };
@@ -158,7 +146,7 @@ test('away from home: home-only actions refused, no merchant summary, no switchi
   const c = await entra(s.url, 'longe');
   const criado = await c.comando('charCreate', { nick: 'Outro', cls: 'warrior' });
   const { ativo } = criado.state.conta;
-  mexeNoSave(ativo, (j) => {
+  mudaSave(s, 'longe', (j) => {
     j.hideout.location = 'dungeon';
     j.mercado = { ofertas: [] };
   });
@@ -175,11 +163,11 @@ test('away from home: home-only actions refused, no merchant summary, no switchi
   assert.equal(sem.error, 'Volte para casa antes de trocar de personagem.');
   assert.equal(sem.state.conta.ativo, ativo);
 
-  mexeNoSave(ativo, (j) => (j.hideout.location = 'home'));
+  mudaSave(s, 'longe', (j) => (j.hideout.location = 'home'));
   assert.deepEqual((await c.comando('sync')).state.mercado, { ofertas: [] });
 
   // With extraction the hunt ends first, the backpack comes home, and the other character enters.
-  mexeNoSave(ativo, (j) => {
+  mudaSave(s, 'longe', (j) => {
     j.hideout.location = 'dungeon';
     j.inv.mochila[0] = rollItem(1, 'mage', 'ring', { random: () => 0.5, id: 'it_extraido' });
   });

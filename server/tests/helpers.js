@@ -6,6 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { criaServidor } from '../app.js';
 import { abreBanco } from '../storage/database.js';
+import { editaSave } from './saves.js';
 
 export const SENHA = 'cavalo bateria grampo';
 
@@ -68,4 +69,17 @@ export async function entra(url, usuario, { nick = 'Heroi', cls = 'mage' } = {})
   const l = await c.pede('/api/login', { usuario, senha: SENHA });
   if (l.status !== 200) throw new Error(`login: ${l.texto}`);
   return c;
+}
+
+/**
+ * Edits the stored save of `usuario`'s active character on the in-process server `s`, which
+ * first drops the record it holds in memory so that the edit is what it loads next.
+ * @param {{db: object, app: object}} s
+ * @param {string} usuario
+ * @param {(jogo: object) => void} muda
+ */
+export function mudaSave(s, usuario, muda) {
+  const { id } = s.db.prepare('SELECT id FROM contas WHERE chave = ?').get(usuario);
+  s.app.turno.esquece(id);
+  return editaSave(s.db, id, muda);
 }

@@ -2,7 +2,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { TICK } from '../../desktop/frontend/dist/src/game/state.js';
 import { AUSENCIA_MAX_MS } from '../game/advance.js';
-import { entra, iniciaServidor } from './helpers.js';
+import { entra, iniciaServidor, mudaSave } from './helpers.js';
 
 // The server's wall clock, moved by hand.
 let relogio = Date.UTC(2026, 11, 16, 12);
@@ -16,18 +16,9 @@ const segundos = (n) => {
   relogio += n * 1000;
 };
 const idDaConta = (usuario) => s.db.prepare('SELECT id FROM contas WHERE chave = ?').get(usuario).id;
-/** Edits the account's stored save with `muda`; the record in memory is dropped first. */
-function mudaSave(usuario, muda) {
-  const contaId = idDaConta(usuario);
-  s.app.turno.esquece(contaId);
-  const { id, save } = s.db.prepare('SELECT id, save FROM personagens WHERE conta_id = ?').get(contaId);
-  const jogo = JSON.parse(save);
-  muda(jogo);
-  s.db.prepare('UPDATE personagens SET save = ? WHERE id = ?').run(JSON.stringify(jogo), id);
-}
 /** Makes the account's hero one that outlives a long absence on the first hunt. */
 function fortalece(usuario) {
-  mudaSave(usuario, (jogo) => {
+  mudaSave(s, usuario, (jogo) => {
     Object.assign(jogo.heroi, { nivel: 40, hp: 1e6 });
     // A level gained refills life to the maximum, so the maximum must be high too.
     jogo.heroi.attr.vitalidade = 1e6;
@@ -168,7 +159,7 @@ test('hunt, potion, chest and furniture commands apply their rules', async () =>
 
 test('a potion drunk heals the hero, and its cooldown runs down at home too', async () => {
   const c = await entra(s.url, 'bebedor', { cls: 'warrior' });
-  mudaSave('bebedor', (jogo) => {
+  mudaSave(s, 'bebedor', (jogo) => {
     jogo.inv.ouro = 1000;
     jogo.heroi.hp = 10;
   });

@@ -1,6 +1,7 @@
 // Contact sheets for reviewing the art, written under build/art-review/ (never shipped): heroes
 // cut into frames at twice their frame size, monsters at their on-screen height, map panoramas
-// baked as the strip shows them, item cells and the sound list with durations.
+// baked as the strip shows them, item cells with the icons, unique piece, jewels, potions and
+// skill icons the game draws itself, and the sound list with durations.
 // Usage: node tools/art/review.js [--out DIR] (after generating the assets).
 
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
@@ -12,6 +13,14 @@ import { setCanvasFactory } from '../../desktop/frontend/dist/src/art/canvas.js'
 import { keySky } from '../../desktop/frontend/dist/src/art/chroma-key.js';
 import { ENEMY_ART } from '../../desktop/frontend/dist/src/art/enemies.js';
 import { CASTER_ITEM_ART_NAMES, ITEM_ART_NAMES } from '../../desktop/frontend/dist/src/art/item-art.js';
+import { ICON_KEYS, iconFor } from '../../desktop/frontend/dist/src/art/item-icons.js';
+import { joiaIcon } from '../../desktop/frontend/dist/src/art/jewel-art.js';
+import { potionIcon } from '../../desktop/frontend/dist/src/art/potion-art.js';
+import { skillIcon } from '../../desktop/frontend/dist/src/art/skill-icons.js';
+import { arteUnica } from '../../desktop/frontend/dist/src/art/unique-art.js';
+import { EGIDE } from '../../desktop/frontend/dist/src/game/items.js';
+import { POTION_IDS } from '../../desktop/frontend/dist/src/game/potions.js';
+import { SKILLS } from '../../desktop/frontend/dist/src/game/skills.js';
 
 import { RECTANGLES } from './heroes/barbarian.js';
 import { HUNT_MAPS, bakedSize } from './maps/files.js';
@@ -160,7 +169,26 @@ async function items() {
       rows.push({ label: `${file}: ${names.slice(i, i + 10).join(', ')}`, items: frames.slice(i, i + 10) });
     }
   }
-  return sheet(rows);
+  return sheet([...rows, ...drawnItems()]);
+}
+
+// The item pictures the game draws itself, at the sizes the panels show them.
+function drawnItems() {
+  const jewels = ['darkness', 'blessing'].flatMap((id) => [false, true].map((greyed) => enlarged(joiaIcon(id, greyed), 2)));
+  const skills = Object.values(SKILLS).flat().map((skill) => skillIcon(skill));
+  return [
+    ...[2, 3].map((k) => ({ label: `item icons (x${k})`, items: ICON_KEYS.map((key) => enlarged(iconFor(key), k)) })),
+    {
+      label: 'unique piece (x1, x2, x3); jewels (x2): normal, greyed',
+      items: [...[1, 2, 3].map((k) => enlarged(arteUnica(EGIDE.nome), k)), ...jewels],
+    },
+    ...[false, true].map((empty) => ({
+      label: `potions ${empty ? 'empty' : 'full'} (x1, x2)`,
+      items: POTION_IDS.flatMap((id) => [1, 2].map((k) => enlarged(potionIcon(id, empty), k))),
+    })),
+    { label: 'skill icons (96)', items: skills },
+    { label: 'skill icons (48)', items: skills.map((icon) => enlarged(icon, 0.5)) },
+  ];
 }
 
 // Durations from the files: WAV by its data size, MP3 by its constant bit rate.

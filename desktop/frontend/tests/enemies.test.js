@@ -9,29 +9,12 @@ import {
 } from '../dist/src/art/enemies.js';
 import { BOSS, BOSSES, FOES } from '../dist/src/game/bestiary.js';
 import { spiderSubBoss } from '../dist/src/game/encounters.js';
-import { pixel } from './helpers/node-canvas.js';
+import { opaqueBox, pixel } from './helpers/node-canvas.js';
 
 
 // A module instance of its own, with nothing loaded yet.
 let instances = 0;
 const freshEnemies = () => import(`../dist/src/art/enemies.js?instance=${++instances}`);
-
-/** Bounds of the pixels with alpha ≥ 128. */
-function solidBox(canvas) {
-  const { width: w, height: h } = canvas;
-  const d = canvas.getContext('2d').getImageData(0, 0, w, h).data;
-  let box = null;
-  for (let y = 0; y < h; y++) {
-    for (let x = 0; x < w; x++) {
-      if (d[(y * w + x) * 4 + 3] < 128) continue;
-      box ??= { left: x, right: x, top: y, bottom: y };
-      box.left = Math.min(box.left, x);
-      box.right = Math.max(box.right, x);
-      box.bottom = y;
-    }
-  }
-  return box;
-}
 
 const alphas = (canvas) => {
   const d = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
@@ -53,7 +36,7 @@ describe('painted atlases', () => {
       assert.equal(frames.length, 6, id);
       const visuals = frames.map((_, pose) => visualOf({ enemyVisual }, art.name, pose));
       assert.deepEqual(visuals.map((v) => v.canvas), frames, `${id}: poses 0–5 pick cells 0–5`);
-      const boxes = frames.map(solidBox);
+      const boxes = frames.map((frame) => opaqueBox(frame));
       const tallest = Math.max(...boxes.map((b) => b.bottom + 1 - b.top));
       const { scale, hover } = visuals[0];
       assert.equal(tallest * scale, art.height, id);
@@ -105,7 +88,7 @@ describe('drawing on the strip', () => {
     for (const [name, lift] of [['Goblin', 0], ['Ogro Quebra-rocha', 0], ['Beholder', 9], ['Sombra', 3]]) {
       const { canvas, answer } = drawn({ t: { id: name } });
       assert.equal(answer, true);
-      assert.equal(solidBox(canvas).bottom, GROUND - 1 - lift, name);
+      assert.equal(opaqueBox(canvas).bottom, GROUND - 1 - lift, name);
     }
   });
 
@@ -135,10 +118,10 @@ describe('drawing on the strip', () => {
   test('a monster without any art draws nothing and leaves it to the silhouette', () => {
     const { canvas, answer } = drawn({ t: { id: 'Ogro', sprite: 'ogre' }, morto: 0 });
     assert.equal(answer, true, 'the ogre has its atlas');
-    assert.ok(solidBox(canvas));
+    assert.ok(opaqueBox(canvas));
     const none = drawn({ t: { id: 'Nobody', sprite: 'spider' } });
     assert.equal(none.answer, false);
-    assert.equal(solidBox(none.canvas), null);
+    assert.equal(opaqueBox(none.canvas), null);
   });
 });
 
@@ -291,7 +274,7 @@ describe('stand-in frames', () => {
         assert.deepEqual(alphas(frame), new Set([0, 255]), `${painter}/${pose}: hard edges`);
         // The floating eye bobs above the line instead of standing on it.
         if (painter !== 'beholder') assert.equal(lowestBody(frame, OUTLINES[size]), size - 4, `${painter}/${pose}`);
-        assert.equal(solidBox(frame).bottom, lowestBody(frame, OUTLINES[size]) + 1, `${painter}/${pose}: outlined`);
+        assert.equal(opaqueBox(frame).bottom, lowestBody(frame, OUTLINES[size]) + 1, `${painter}/${pose}: outlined`);
       });
     }
   });
@@ -299,9 +282,9 @@ describe('stand-in frames', () => {
   test('the swing strikes to the left, the side the art faces', () => {
     for (const painter of ['goblin', 'warrior', 'amazona']) {
       const [rest, swing] = [legacyFrames(painter)[0], legacyFrames(painter)[4]];
-      assert.ok(solidBox(swing).left < solidBox(rest).left - 3, painter);
+      assert.ok(opaqueBox(swing).left < opaqueBox(rest).left - 3, painter);
     }
-    assert.equal(solidBox(legacyFrames('goblin')[4]).left, 0, 'the dagger reaches the edge');
+    assert.equal(opaqueBox(legacyFrames('goblin')[4]).left, 0, 'the dagger reaches the edge');
   });
 
   test('stand-in pose: cast, swing, walk cycle, rest', () => {

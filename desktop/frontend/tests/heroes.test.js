@@ -10,7 +10,7 @@ import {
   buildCharacter, mageSheet, preloadArcher, preloadBarbarian, preloadCasters, preloadCrossbowman,
   preloadWarrior, resolveLook,
 } from '../dist/src/art/heroes.js';
-import './helpers/node-canvas.js';
+import { opaqueBox, rgb } from './helpers/node-canvas.js';
 
 
 const CLASSES = ['warrior', 'archer', 'barbaro', 'crossbowman', 'mage', 'shaman'];
@@ -31,24 +31,7 @@ const ART = {
 const painted = (cls) => ({ dye: ART[cls].dye, metal: ART[cls].metal });
 
 const pixels = (canvas) => canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-const rgb = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
 const shade = (ramp, [r, g, b], divisor = 32) => rgb(ramp[Math.min(ramp.length - 1, Math.floor((r + g + b) / 3 / divisor))]);
-
-/** Bounds of the pixels with alpha ≥ 128, from row `top` down. */
-function solidBox(canvas, top = 0) {
-  const d = pixels(canvas);
-  let box = null;
-  for (let y = top; y < canvas.height; y++) {
-    for (let x = 0; x < canvas.width; x++) {
-      if (d[(y * canvas.width + x) * 4 + 3] < 128) continue;
-      box ??= { left: x, right: x, top: y, bottom: y };
-      box.left = Math.min(box.left, x);
-      box.right = Math.max(box.right, x);
-      box.bottom = y;
-    }
-  }
-  return box;
-}
 
 /** The distinct frames of a sheet by source index, checking the rows follow `table` on the way. */
 function framesByIndex(sheet, table) {
@@ -155,10 +138,10 @@ describe('hero sheets from the committed atlases', () => {
         // Measured baseline 51..54; the barbarian and crossbowman cuts put the feet exactly on 54.
         const offset = groundOffset(frame);
         assert.ok(cls === 'barbaro' || cls === 'crossbowman' ? offset === 2 : offset >= 2 && offset <= 5, `${where}: offset ${offset}`);
-        const box = solidBox(frame);
+        const box = opaqueBox(frame);
         assert.ok(box.top > 0 && box.bottom <= 53, `${where}: ${JSON.stringify(box)}`);
         // The feet straddle column 30; the barbarian's cut registers his pelvis on column 25.
-        const feet = solidBox(frame, 50);
+        const feet = opaqueBox(frame, 128, [0, 50, frame.width, frame.height - 50]);
         const middle = (feet.left + feet.right) / 2;
         assert.ok(Math.abs(middle - (cls === 'barbaro' ? 25 : 30)) <= 2, `${where}: feet around column ${middle}`);
         // Cells scaled down smoothly keep soft edges; the crossbowman's nearest-pixel cut has none.
@@ -287,7 +270,7 @@ describe('hero sheets from the committed atlases', () => {
       const medium = buildCharacter(cls, painted(cls)).rows[4].frames;
       const tall = buildCharacter(cls, { ...painted(cls), height: 2, build: 0 }).rows[4].frames;
       medium.forEach((frame, k) => {
-        const [m, t] = [solidBox(frame), solidBox(tall[k])];
+        const [m, t] = [opaqueBox(frame), opaqueBox(tall[k])];
         const where = `${cls} attack1 ${k}: ${JSON.stringify([m, t])}`;
         assert.equal(groundOffset(tall[k]), groundOffset(frame), where);
         assert.equal(t.bottom, m.bottom, where);

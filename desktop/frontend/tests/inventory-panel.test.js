@@ -1,11 +1,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pixel } from './helpers/node-canvas.js';
+import { itemDe } from './helpers/pecas.js';
 import { makeCanvas } from '../dist/src/art/canvas.js';
 import { gravaNivel } from '../dist/src/game/enhancement.js';
 import { createInventory } from '../dist/src/game/inventory.js';
-import { rollItem } from '../dist/src/game/item-gen.js';
-import { BASES } from '../dist/src/game/items.js';
 import { semeado } from '../dist/src/game/seeded-random.js';
 import { dicaDaJoia, linhaDeTotais, tituloDaMochila } from '../dist/src/ui/inventory-ui.js';
 import { opcoesDaJoia, opcoesDaMochila, opcoesDoEquipado, SO_EM_CASA } from '../dist/src/ui/inventory-menus.js';
@@ -14,23 +13,14 @@ import { posicaoDoMenu } from '../dist/src/ui/item-menu.js';
 import { posicaoDaDica } from '../dist/src/ui/tooltip.js';
 
 const random = semeado(11);
-const rola = (slot, nome, rar, extra = {}) =>
-  Object.assign(
-    rollItem(2, 'warrior', slot, {
-      random, base: nome && BASES[slot].find((b) => b.nome === nome), faixa: { min: rar, max: rar }, id: `it_${slot}_${rar}`,
-    }),
-    extra,
-  );
-const comNivel = (item, nivel) => {
-  gravaNivel(item, nivel);
-  return item;
-};
+/** A warrior's item of stage 2, its id told by slot and rarity. */
+const rola = (slot, nome, rar, extra = {}) => itemDe(random, slot, nome, rar, { estagio: 2, id: `it_${slot}_${rar}`, ...extra });
 
 function jogoCom({ local = 'home', joias = { darkness: 2, blessing: 1 }, packs = { darkness: 0, blessing: 0 } } = {}) {
   const inv = createInventory();
   inv.equipado.weapon = rola('weapon', 'Espada Curta', 'Rare');
   inv.mochila[0] = rola('ringL', null, 'Rare');
-  inv.mochila[1] = comNivel(rola('helmet', 'Elmo de Ferro', 'Uncommon'), 3);
+  inv.mochila[1] = rola('helmet', 'Elmo de Ferro', 'Uncommon', { nivel: 3 });
   inv.mochila[2] = rola('boots', 'Botas Gastas', 'Common', { rar: { id: 'Mythic', nome: 'Mitico', cor: '#fff' } });
   return { inv, hideout: { location: local }, joias, packsDeJoias: packs, cls: 'warrior', heroi: { attr: {} } };
 }
@@ -132,7 +122,7 @@ test('jewel cell menu: packing needs ten loose jewels, opening needs a pack', ()
 
 test('cell states', () => {
   const exigente = rola('weapon', 'Montante Sombrio', 'Rare', { req: { forca: 40 } });
-  const brilhante = comNivel(rola('armor', 'Gibao de Couro', 'Rare', { req: {} }), 7);
+  const brilhante = rola('armor', 'Gibao de Couro', 'Rare', { req: {}, nivel: 7 });
   const fraco = { forca: 12 };
   const estados = (item, lugar) =>
     Object.entries(estadoDaCelula(item, { atributos: fraco, ...lugar })).filter(([, v]) => v).map(([k]) => k);
@@ -148,7 +138,7 @@ test('cell states', () => {
 
 test('a dragged jewel marks only items that take jewels, refused away from home or by the rule', () => {
   const espada = rola('weapon', 'Espada Curta', 'Rare');
-  const tres = comNivel(rola('weapon', 'Espada Curta', 'Rare'), 3);
+  const tres = rola('weapon', 'Espada Curta', 'Rare', { nivel: 3 });
   const anel = rola('ringL', null, 'Rare');
   const estoque = { darkness: 1, blessing: 1 };
   assert.equal(marcaDeJoia(espada, 'darkness', estoque, true), 'alvo');
@@ -191,7 +181,9 @@ test('painting an item cell: rarity bar along the bottom, the level only in the 
     assert.deepEqual(pixel(sem, 20, px - 2), [0x5b, 0x93, 0xd6, 255]);
     assert.equal(pixel(sem, 0, 0)[3], 0x22, 'faint rarity background');
     for (const nivel of [3, 7]) {
-      const com = pintado(px, (ctx) => pintaItem(ctx, px, comNivel(structuredClone(item), nivel)));
+      const nivelado = structuredClone(item);
+      gravaNivel(nivelado, nivel);
+      const com = pintado(px, (ctx) => pintaItem(ctx, px, nivelado));
       const caixa = diferenca(sem, com);
       assert.ok(caixa && caixa.x0 >= px / 2 && caixa.y1 < px / 2, `+${nivel} at ${px} px: ${JSON.stringify(caixa)}`);
     }

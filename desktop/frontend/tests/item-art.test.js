@@ -2,27 +2,13 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createCanvas } from '@napi-rs/canvas';
 import { intercepta, pedidos } from './helpers/art-files.js';
-import { pixel } from './helpers/node-canvas.js';
+import { opaqueBox, pixel } from './helpers/node-canvas.js';
 import { CASTER_ITEM_ART_NAMES, ITEM_ART_NAMES, itemArt, preloadItemArt } from '../dist/src/art/item-art.js';
 import { iconFor } from '../dist/src/art/item-icons.js';
 import { BASES } from '../dist/src/game/items.js';
 
 const PAGE_2 = '/assets/items/equipment-2.png';
 const CASTERS = '/assets/items/equipment-casters.png';
-
-// The bounds of the pixels with some alpha.
-function solidBox(canvas) {
-  const d = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-  let box = null;
-  for (let i = 0; i < d.length / 4; i++) {
-    if (d[i * 4 + 3] === 0) continue;
-    const [x, y] = [i % canvas.width, Math.floor(i / canvas.width)];
-    box = box
-      ? { x0: Math.min(box.x0, x), y0: Math.min(box.y0, y), x1: Math.max(box.x1, x), y1: Math.max(box.y1, y) }
-      : { x0: x, y0: y, x1: x, y1: y };
-  }
-  return box;
-}
 
 // A stand-in casters atlas of 4 × 2 cells on an odd size, so the cut bounds must be floored:
 // cell c holds a block of its own colour in its bottom-right corner, and faint pixels (alpha 60)
@@ -66,7 +52,7 @@ test('each cell is cut within its own floored bounds and fitted into a 29-pixel 
   CASTER_ITEM_ART_NAMES.forEach((nome, c) => {
     const frame = itemArt(nome);
     assert.deepEqual([frame.width, frame.height], [32, 32]);
-    assert.deepEqual(solidBox(frame), { x0: 2, y0: 7, x1: 30, y1: 25 }, nome);
+    assert.deepEqual(opaqueBox(frame, 1), { left: 2, top: 7, right: 30, bottom: 25 }, nome);
     // Smoothing may ring a little; the nearest cell colour must still be this cell's.
     const [r, g, b, a] = pixel(frame, 16, 16);
     const distance = (k) => Math.hypot(...rgbOf(k).map((v, i) => v - [r, g, b][i]));
@@ -81,10 +67,10 @@ test('every base name has a painted frame of the item, centred, its longer side 
   assert.equal(names.size, 89);
   for (const nome of names) assert.ok(itemArt(nome), nome);
   for (const nome of ITEM_ART_NAMES) {
-    const box = solidBox(itemArt(nome));
-    const [w, h] = [box.x1 - box.x0 + 1, box.y1 - box.y0 + 1];
+    const box = opaqueBox(itemArt(nome), 1);
+    const [w, h] = [box.right - box.left + 1, box.bottom - box.top + 1];
     assert.ok(Math.max(w, h) >= 29 && Math.max(w, h) <= 31, `${nome}: ${w} × ${h}`);
-    assert.ok(Math.abs(box.x0 + box.x1 - 31) <= 2 && Math.abs(box.y0 + box.y1 - 31) <= 2, `${nome}: centred`);
+    assert.ok(Math.abs(box.left + box.right - 31) <= 2 && Math.abs(box.top + box.bottom - 31) <= 2, `${nome}: centred`);
   }
   assert.equal(itemArt('Egide do Firmamento'), undefined);
   assert.equal(iconFor({ nome: 'Arco de Teixo', icone: 'bow' }), itemArt('Arco de Teixo'));

@@ -1,24 +1,16 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import './helpers/node-canvas.js';
-import { gravaNivel } from '../dist/src/game/enhancement.js';
+import { itemDe } from './helpers/pecas.js';
 import { rollItem } from '../dist/src/game/item-gen.js';
-import { BASES, EGIDE } from '../dist/src/game/items.js';
+import { EGIDE } from '../dist/src/game/items.js';
 import { semeado } from '../dist/src/game/seeded-random.js';
 import { COR_FALTA, COR_TEM, COR_UNICA, configuraFicha, linhasDaFicha } from '../dist/src/ui/item-sheet.js';
 import { figurasDoAnuncio, formataRestante, lePreco } from '../dist/src/ui/item-windows.js';
 
 const random = semeado(7);
-const base = (slot, nome) => BASES[slot].find((b) => b.nome === nome);
-const rola = (slot, nome, rar, extra = {}) =>
-  Object.assign(
-    rollItem(3, 'warrior', slot, { random, base: nome && base(slot, nome), faixa: { min: rar, max: rar }, id: `it_${slot}` }),
-    extra,
-  );
-const comNivel = (item, nivel) => {
-  gravaNivel(item, nivel);
-  return item;
-};
+/** A warrior's item of stage 3, its id told by slot. */
+const rola = (slot, nome, rar, extra = {}) => itemDe(random, slot, nome, rar, { id: `it_${slot}`, ...extra });
 
 const texto = (linha) => linha.partes.map((p) => p.texto).join('');
 const textos = (linhas) => linhas.map(texto);
@@ -44,7 +36,7 @@ test('the sheet of an item, line by line, in order', () => {
 });
 
 test('enhancement: the name and a line tell the level, the stat lines show the enhanced values, +7 glows', () => {
-  const tres = comNivel(rola('weapon', 'Espada Curta', 'Rare'), 3);
+  const tres = rola('weapon', 'Espada Curta', 'Rare', { nivel: 3 });
   const linhas = linhasDaFicha(tres, { classe: 'warrior', atributos: FORTE });
   assert.equal(texto(linhas[0]), 'Espada Curta +3');
   assert.equal(linhas[0].classe, 'ficha-nome');
@@ -53,7 +45,7 @@ test('enhancement: the name and a line tell the level, the stat lines show the e
   const dano = tres.stats.dmg;
   assert.ok(textos(linhas).includes(`Dano +${dano + Math.max(3, Math.round(dano * 0.12))}`));
 
-  const sete = comNivel(rola('armor', 'Couraca do Baluarte', 'Legendary'), 7);
+  const sete = rola('armor', 'Couraca do Baluarte', 'Legendary', { nivel: 7 });
   const linhas7 = linhasDaFicha(sete, { classe: 'warrior', atributos: FORTE });
   assert.equal(texto(linhas7[0]), 'Couraca do Baluarte +7');
   assert.equal(linhas7[0].classe, 'ficha-nome brilhando');

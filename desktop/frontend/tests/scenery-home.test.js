@@ -1,26 +1,15 @@
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
 import { makeCanvas } from '../dist/src/art/canvas.js';
 import { createHomeScene, homeLayout, preloadHome, readHome } from '../dist/src/art/home.js';
-import { setJsonFetcher } from '../dist/src/art/maps.js';
-import { pixel } from './helpers/node-canvas.js';
-import './helpers/art-files.js';
+import { pixel, rgb } from './helpers/node-canvas.js';
+import { intercepta, leJson } from './helpers/art-files.js';
 
-const DIST = fileURLToPath(new URL('../dist', import.meta.url));
 const WORLD = { w: 540, h: 196, chao: 176, scroll: 0 };
 const HOME = '/assets/maps/player-home-v2.tmj';
 const SLOT_XS = [41.5, 148, 254.5, 361, 467.5, 574];
 
-let failing = false;
-setJsonFetcher(async (url) => {
-  if (failing) throw new Error('HTTP 503');
-  return JSON.parse(await readFile(DIST + url, 'utf8'));
-});
-
-const hex = (colour) => [1, 3, 5].map((i) => parseInt(colour.slice(i, i + 2), 16));
-const rgb = (canvas, x, y) => pixel(canvas, x, y).slice(0, 3);
+const colourAt = (canvas, x, y) => pixel(canvas, x, y).slice(0, 3);
 
 function frame(game, dt = 0) {
   const scene = createHomeScene(game);
@@ -31,13 +20,13 @@ function frame(game, dt = 0) {
 
 test('the plain cabin stands in until the art loads; a failed load is retried', async () => {
   const { canvas } = frame({ world: { ...WORLD }, hideout: { furniture: { chest: 1 } } });
-  assert.deepEqual(rgb(canvas, 2, 20), hex('#343c43'), 'stone block');
-  assert.deepEqual(rgb(canvas, 2, 35), hex('#252a32'), 'mortar between courses');
-  assert.deepEqual(rgb(canvas, 35 + 90, WORLD.chao - 5), hex('#6b4a2c'), 'chest block at slot 1');
+  assert.deepEqual(colourAt(canvas, 2, 20), rgb('#343c43'), 'stone block');
+  assert.deepEqual(colourAt(canvas, 2, 35), rgb('#252a32'), 'mortar between courses');
+  assert.deepEqual(colourAt(canvas, 35 + 90, WORLD.chao - 5), rgb('#6b4a2c'), 'chest block at slot 1');
 
-  failing = true;
+  intercepta((url) => (url === HOME ? Promise.reject(new Error('HTTP 503')) : undefined));
   await assert.rejects(preloadHome(), { message: 'Casa indisponível' });
-  failing = false;
+  intercepta();
   const asset = await preloadHome();
   assert.equal(preloadHome(), preloadHome(), 'one shared completion');
   assert.equal(asset.image.width, 2172);
@@ -57,7 +46,7 @@ test('pieces stand at the stored slots; a slot the map lacks is spread evenly', 
     ['chest', (41.5 / 640) * 540], ['bed', (361 / 640) * 540], ['fire', (574 / 640) * 540],
   ]);
 
-  const map = JSON.parse(await readFile(DIST + HOME, 'utf8'));
+  const map = await leJson(HOME);
   const furniture = map.layers.find((l) => l.name === 'Mobiliario');
   furniture.objects = furniture.objects.filter((o) => o.properties[0].value !== 4);
   const partial = readHome(map, asset.image);
@@ -72,9 +61,9 @@ test('a piece is painted at every one of the six slots', async () => {
   const full = frame({ ...game, hideout: { furniture: { chest: 0, bed: 1, fire: 2, a: 3, b: 4, c: 5 } } }).canvas;
   for (const x of SLOT_XS) {
     const at = Math.round((x / 640) * 540);
-    assert.notDeepEqual(rgb(full, at, WORLD.chao - 8), rgb(empty, at, WORLD.chao - 8), `slot at ${at}`);
+    assert.notDeepEqual(colourAt(full, at, WORLD.chao - 8), colourAt(empty, at, WORLD.chao - 8), `slot at ${at}`);
   }
-  assert.deepEqual(rgb(empty, Math.round(0.18 * 540) + 1, WORLD.chao - 2), hex('#763f3b'), 'the rug');
+  assert.deepEqual(colourAt(empty, Math.round(0.18 * 540) + 1, WORLD.chao - 2), rgb('#763f3b'), 'the rug');
 });
 
 test('only a hearth with an integer slot burns', async () => {
@@ -84,8 +73,8 @@ test('only a hearth with an integer slot burns', async () => {
   const burning = frame(game({ fire: 2 })).canvas;
   const cold = frame(game({ stove: 2 })).canvas;
   const unplaced = frame(game({ fire: '2', stove: 2 })).canvas;
-  assert.notDeepEqual(rgb(burning, x, WORLD.chao - 14), rgb(cold, x, WORLD.chao - 14));
-  assert.deepEqual(rgb(unplaced, x, WORLD.chao - 14), rgb(cold, x, WORLD.chao - 14));
+  assert.notDeepEqual(colourAt(burning, x, WORLD.chao - 14), colourAt(cold, x, WORLD.chao - 14));
+  assert.deepEqual(colourAt(unplaced, x, WORLD.chao - 14), colourAt(cold, x, WORLD.chao - 14));
 });
 
 test('the home clock stops when paused or under reduced motion and steps at most 0.1 s', async () => {

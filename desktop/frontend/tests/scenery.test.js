@@ -1,30 +1,21 @@
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { fileURLToPath } from 'node:url';
 import { describe, test } from 'node:test';
-import { loadImage } from '@napi-rs/canvas';
 import { makeCanvas } from '../dist/src/art/canvas.js';
 import { isSky } from '../dist/src/art/chroma-key.js';
-import { setImageLoader } from '../dist/src/art/images.js';
 import { LAMP_COLOURS, MAPS, TORCHES } from '../dist/src/art/map-themes.js';
 import { bakeMap, resolvePath } from '../dist/src/art/maps.js';
 import {
   cloudBanks, createCaveAtmosphere, createScenery, drawTerrain, flameIntensity, layerCopies, loadMap,
-  loadSunset, setJsonFetcher, smoothLight, solarVisibility, sunPosition, terrainAlpha,
+  loadSunset, smoothLight, solarVisibility, sunPosition, terrainAlpha,
 } from '../dist/src/art/scenery.js';
-import { pixel } from './helpers/node-canvas.js';
+import { intercepta, pedidos } from './helpers/art-files.js';
+import { pixel, rgb } from './helpers/node-canvas.js';
 
-const DIST = fileURLToPath(new URL('../dist', import.meta.url));
 const WORLD = { w: 540, h: 196, chao: 176, scroll: 0 };
 
-// Files come from the front-end folder as the page fetches them; `fixtures` answers made-up ones.
-const requested = [];
+// Made-up pictures and maps, answered in place of files by their URL.
 const fixtures = new Map();
-setImageLoader((url) => {
-  requested.push(url);
-  return fixtures.has(url) ? Promise.resolve(fixtures.get(url)) : loadImage(DIST + url);
-});
-setJsonFetcher(async (url) => (fixtures.has(url) ? fixtures.get(url) : JSON.parse(await readFile(DIST + url, 'utf8'))));
+intercepta((url) => (fixtures.has(url) ? Promise.resolve(fixtures.get(url)) : undefined));
 
 const HUNT_MAPS = {
   rainwood: ['Mata da Garoa', 'Chuva suave', '#8dbba7', '#142c36', '#547572', false],
@@ -52,8 +43,6 @@ const BAKED = {
   prismdeep: ['prismdeep-panorama.png', 640, 213, 158, false],
   eclipsecitadel: ['eclipsecitadel-panorama.png', 640, 213, 151, false],
 };
-
-const rgba = (hex) => [1, 3, 5, 7].map((i) => (hex.length > i ? parseInt(hex.slice(i, i + 2), 16) : 255));
 
 /** A layer record over a canvas whose opaque pixels are given as [x, y, w, h] rectangles. */
 function layerOf(w, h, rects, fields = {}) {
@@ -84,7 +73,7 @@ describe('map themes and files', () => {
         [layer.canvas.width, layer.canvas.height, layer.ground, layer.speed, layer.opacity, layer.mirror],
         [w, h, ground, 0.25, 1, true], id);
       assert.equal(layer.mask !== null, keyed, `${id} keeps a mask only when keyed`);
-      assert.ok(requested.includes(`/assets/maps/${image}`), id);
+      assert.ok(pedidos.includes(`/assets/maps/${image}`), id);
     });
     assert.equal(await loadMap('rainwood'), all[0], 'loaded once and shared');
   });
@@ -321,7 +310,7 @@ describe('scenery', () => {
     ctx.fillRect(0, 0, WORLD.w, WORLD.h);
     scenery.shadeScene(ctx);
     const [r] = pixel(canvas, 5, 5);
-    const [sr] = rgba('#202b49');
+    const [sr] = rgb('#202b49');
     const expected = 255 + (sr - 255) * (1 - light) * 0.3;
     assert.ok(Math.abs(r - expected) <= 1.5, `${r} vs ${expected}`);
   });

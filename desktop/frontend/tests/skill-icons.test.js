@@ -1,12 +1,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pixel } from './helpers/node-canvas.js';
+import { pixel, rgb } from './helpers/node-canvas.js';
 import { skillIcon } from '../dist/src/art/skill-icons.js';
 import { SKILLS } from '../dist/src/game/skills.js';
 
 const RIVETE = [0xd7, 0xc9, 0xa2, 255];
 const perto = (a, b, tol = 40) => a.slice(0, 3).every((v, i) => Math.abs(v - b[i]) <= tol);
-const rgb = (hex) => [1, 3, 5].map((i) => Number.parseInt(hex.slice(i, i + 2), 16));
 
 /** How many pixels of the icon are close to `cor`. */
 function quantosDaCor(canvas, cor) {

@@ -46,7 +46,7 @@ describe('caster atlases', () => {
       assert.ok(share(pic, (r, g, b, a) => a === 0) > 0.3, `${path}: transparent background`);
       assert.equal(share(pic, isMagenta), 0, `${path}: no magenta backdrop`);
       for (let i = 0; i < 6; i++) {
-        const box = opaqueBox(pic, (i % 3) * CELL, Math.floor(i / 3) * CELL, CELL, CELL);
+        const box = opaqueBox(pic, 128, [(i % 3) * CELL, Math.floor(i / 3) * CELL, CELL, CELL]);
         assert.ok(box, `${path} cell ${i} is empty`);
         assert.equal(box.bottom, 124, `${path} cell ${i}: lowest row`);
         assert.ok(box.top > 0 && box.left > 0 && box.right < CELL - 1, `${path} cell ${i}: inside its cell`);
@@ -86,7 +86,7 @@ describe('caster atlases', () => {
     // Totem 32 × 57, roots 54 × 27, fireball 38 × 27, impact 42 × 42.
     const aspect = [32 / 57, 32 / 57, 54 / 27, 54 / 27, 38 / 27, 1];
     aspect.forEach((want, i) => {
-      const box = opaqueBox(pic, (i % 3) * CELL, Math.floor(i / 3) * CELL, CELL, CELL);
+      const box = opaqueBox(pic, 128, [(i % 3) * CELL, Math.floor(i / 3) * CELL, CELL, CELL]);
       const [w, h] = [box.right - box.left + 1, box.bottom - box.top + 1];
       assert.ok(Math.abs(w / h / want - 1) < 0.15, `spell ${i}: ${w} × ${h}`);
       assert.ok(Math.max(w, h) > 100, `spell ${i} fills its cell: ${w} × ${h}`);

@@ -17,7 +17,7 @@ function cellOf(pic, pose) {
     rgba: (x, y) => (inside(x, y) ? [...pic.data.subarray(at(x, y), at(x, y) + 4)] : [0, 0, 0, 0]),
     /** Rows [from, to) as bytes, to compare poses. */
     rows: (from, to) => cellRows(pic, pose, from, to),
-    box: opaqueBox(pic, ox, oy, CELL, CELL, 1),
+    box: opaqueBox(pic, 1, [ox, oy, CELL, CELL]),
   };
 }
 

@@ -69,10 +69,10 @@ function frame(canvas, [sx, sy, sw, sh], [x, y, w, h], smooth) {
 /** Crossbowman placement: each cell's visible box scaled by one factor, feet centred on column 30. */
 function trimmedPlacement(pic, rects) {
   const boxes = rects.map(([x, y, w, h]) => {
-    const box = opaqueBox(pic, x, y, w, h, 129);
+    const box = opaqueBox(pic, 129, [x, y, w, h]);
     assert.ok(box, `cell at ${x}, ${y} is empty`);
     const [bw, bh] = [box.right - box.left + 1, box.bottom - box.top + 1];
-    const feet = opaqueBox(pic, x + box.left, y + box.bottom - 16, bw, 17, 129);
+    const feet = opaqueBox(pic, 129, [x + box.left, y + box.bottom - 16, bw, 17]);
     return { box, bw, bh, anchor: (feet.left + feet.right) / 2 };
   });
   const scale = Math.min(51 / Math.max(...boxes.map((b) => b.bh)),
@@ -116,7 +116,7 @@ describe('hero atlases', () => {
         const where = `${hero.name} frame ${i}`;
         // Nothing touches the cell's edges: the figure, weapon included, is not cut off.
         const [ox, oy, ow, oh] = ownPart(rect, rects);
-        const box = opaqueBox(pic, ox, oy, ow, oh, 1);
+        const box = opaqueBox(pic, 1, [ox, oy, ow, oh]);
         assert.ok(box, `${where} is empty`);
         const [cw, ch] = [Math.floor(ox + ow) - Math.floor(ox), Math.floor(oy + oh) - Math.floor(oy)];
         assert.ok(box.left > 0 && box.top > 0 && box.right < cw - 1, `${where} touches its edge: ${JSON.stringify(box)}`);
@@ -132,7 +132,7 @@ describe('hero atlases', () => {
           assert.ok(target[0] >= 0 && target[0] + target[2] <= 60 && target[1] >= 0, `${where} leaves the frame`);
           [x, y, w, h] = [x + b.left, y + b.top, bw, bh];
         }
-        const drawn = opaqueBox(frame(canvas, [x, y, w, h], target, !hero.trimmed), 0, 0, 60, 56, 128);
+        const drawn = opaqueBox(frame(canvas, [x, y, w, h], target, !hero.trimmed), 128, [0, 0, 60, 56]);
         assert.ok(drawn.bottom >= 53 && drawn.bottom <= 54, `${where}: feet on frame row ${drawn.bottom}`);
         const middle = (drawn.left + drawn.right) / 2;
         assert.ok(Math.abs(middle - 30) < 14, `${where}: figure centred on column ${middle}`);

@@ -78,7 +78,7 @@ describe('item atlases', () => {
       const pic = pictures.get(atlas.path);
       atlas.names.forEach((name, c) => {
         const { left, top, width, height } = cell(atlas, c);
-        const box = opaqueBox(pic, left, top, width, height, 100);
+        const box = opaqueBox(pic, 100, [left, top, width, height]);
         assert.ok(box, `${name}: empty cell`);
         const [bw, bh] = [box.right - box.left + 1, box.bottom - box.top + 1];
         // The game scales the box so its larger side is 29 and centres it on a 32-pixel frame.
@@ -108,7 +108,7 @@ describe('item atlases', () => {
     assert.equal(atlas.names.length, 21);
     for (let c = 21; c < 30; c++) {
       const { left, top, width, height } = cell(atlas, c);
-      assert.equal(opaqueBox(pic, left, top, width, height, 1), null, `cell ${c}`);
+      assert.equal(opaqueBox(pic, 1, [left, top, width, height]), null, `cell ${c}`);
     }
   });
 

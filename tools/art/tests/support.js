@@ -10,6 +10,8 @@ import { fileURLToPath } from 'node:url';
 import { createCanvas, loadImage } from '@napi-rs/canvas';
 import { hexToRgb } from '../../../desktop/frontend/dist/src/art/plot.js';
 
+export { opaqueBox } from '../../../desktop/frontend/tests/helpers/node-canvas.js';
+
 export const ROOT = resolve(fileURLToPath(import.meta.url), '../../../..');
 
 export const filesUnder = (dir) => readdirSync(dir, { recursive: true, withFileTypes: true })
@@ -51,26 +53,6 @@ export async function readPicture(source) {
 
 /** The PNG's colour type byte: 6 is RGBA, 2 RGB. */
 export const pngColourType = (bytes) => bytes[25];
-
-/**
- * Bounds of the pixels inside the rectangle whose alpha is at least `minAlpha`, in coordinates
- * relative to the rectangle; null when there is none.
- */
-export function opaqueBox(pic, x0, y0, w, h, minAlpha = 128) {
-  let box = null;
-  for (let y = Math.floor(y0); y < y0 + h; y++) {
-    for (let x = Math.floor(x0); x < x0 + w; x++) {
-      if (pic.data[(y * pic.width + x) * 4 + 3] < minAlpha) continue;
-      const [rx, ry] = [x - Math.floor(x0), y - Math.floor(y0)];
-      if (!box) box = { left: rx, top: ry, right: rx, bottom: ry };
-      box.left = Math.min(box.left, rx);
-      box.right = Math.max(box.right, rx);
-      box.top = Math.min(box.top, ry);
-      box.bottom = Math.max(box.bottom, ry);
-    }
-  }
-  return box;
-}
 
 /** Share of the picture's pixels for which `test(r, g, b, a)` holds. */
 export function share(pic, test) {
