@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { makeCanvas } from '../dist/src/art/canvas.js';
-import { createHomeScene, homeLayout, preloadHome, readHome } from '../dist/src/art/home.js';
+import { createHomeScene, homeLayout, pontoDaCasa, preloadHome, readHome } from '../dist/src/art/home.js';
 import { pixel, rgb } from './helpers/node-canvas.js';
 import { intercepta, leJson } from './helpers/art-files.js';
 
@@ -37,6 +37,18 @@ test('the home map gives six furniture slots, the floor line, the window and two
   assert.deepEqual([...asset.slots.entries()], SLOT_XS.map((x, slot) => [slot, x]));
   assert.deepEqual([asset.floorRatio, asset.mapW, asset.mapH, asset.moonlight], [0.735, 640, 224, 150]);
   assert.deepEqual(asset.sconces, [{ x: 40, y: 86 }, { x: 595, y: 86 }]);
+});
+
+// The picture is cropped at the sides, so a map point is placed through the picture's own scale
+// and offset: the window's light starts on the painted glass, not on the log wall beside it.
+test('the window light falls from the painted window', async () => {
+  const asset = await preloadHome();
+  const { canvas } = frame({ world: { ...WORLD }, reducedMotion: true, hideout: { furniture: {} } });
+  const janela = pontoDaCasa(asset, WORLD, asset.moonlight, 0);
+  const [r, , b] = colourAt(canvas, Math.round(janela.x) + 10, 45);
+  assert.ok(b > r, `night-blue glass where the light starts, not wood: ${[r, b]}`);
+  const cantos = [pontoDaCasa(asset, WORLD, 0, 0), pontoDaCasa(asset, WORLD, asset.mapW, asset.mapH)];
+  assert.ok(cantos[0].x < 0 && cantos[1].x > WORLD.w, 'the map spans the picture, wider than the world');
 });
 
 test('pieces stand at the stored slots; a slot the map lacks is spread evenly', async () => {

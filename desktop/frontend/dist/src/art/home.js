@@ -69,6 +69,27 @@ export const preloadHome = once(async () => {
   return home;
 });
 
+/**
+ * Where the interior picture lies in the world: scaled to fill the width and to put its floor
+ * line on the ground row, centred, cropped evenly at the sides.
+ */
+function encaixe(asset, world) {
+  const { image, floorRatio } = asset;
+  const scale = Math.max(world.w / image.width, world.chao / (image.height * floorRatio));
+  const dw = image.width * scale;
+  const dh = image.height * scale;
+  return { x0: (world.w - dw) / 2, y0: world.chao - floorRatio * dh, dw, dh };
+}
+
+/**
+ * A point of the home map (window, lamps) in the world, through the picture's own placement, so
+ * lights land on what is painted even where the sides are cropped.
+ */
+export function pontoDaCasa(asset, world, x, y) {
+  const { x0, y0, dw, dh } = encaixe(asset, world);
+  return { x: x0 + (x / asset.mapW) * dw, y: y0 + (y / asset.mapH) * dh };
+}
+
 /** Whether a furniture record's slot places its piece. */
 const placed = (slot) => Number.isInteger(slot) && slot >= 0;
 
@@ -251,13 +272,10 @@ export function createHomeScene(game) {
       plainArchitecture(architecture.ctx, world);
       return;
     }
-    const { image, floorRatio } = asset;
-    const scale = Math.max(w / image.width, chao / (image.height * floorRatio));
-    const dw = image.width * scale;
-    const dh = image.height * scale;
+    const { x0, y0, dw, dh } = encaixe(asset, world);
     const ctx = architecture.ctx;
     rect(ctx, '#252a32', 0, 0, w, h);
-    ctx.drawImage(image, (w - dw) / 2, chao - floorRatio * dh, dw, dh);
+    ctx.drawImage(asset.image, x0, y0, dw, dh);
     const rx = Math.round(0.18 * w);
     const rw = Math.round(0.25 * w);
     rect(ctx, '#763f3b', rx, chao - 2, rw, 4);
@@ -304,7 +322,7 @@ export function createHomeScene(game) {
 
     ctx.save();
     if (home.moonlight !== null) {
-      const x = (home.moonlight / home.mapW) * w;
+      const { x } = pontoDaCasa(home, world, home.moonlight, 0);
       ctx.fillStyle = '#9ec6d512';
       ctx.beginPath();
       ctx.moveTo(x, 35);
@@ -316,8 +334,7 @@ export function createHomeScene(game) {
     }
     home.sconces.forEach((s, i) => {
       ctx.globalAlpha = reduced ? 0.85 : 0.85 + 0.1 * Math.sin(3 * time + 2 * i);
-      const x = (s.x / home.mapW) * w;
-      const y = ((s.y / home.mapH) * chao) / home.floorRatio;
+      const { x, y } = pontoDaCasa(home, world, s.x, s.y);
       ctx.drawImage(glow, x - 27, y - 27, 54, 54);
     });
     ctx.globalAlpha = 1;
