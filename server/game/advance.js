@@ -3,6 +3,7 @@
 // hunt advanced by one request or by a thousand runs the very same ticks; each tick's log lines
 // carry the wall-clock moment at which its game time had passed.
 import { resolveAnimDe, setAnim } from '../../desktop/frontend/dist/src/game/hero-clips.js';
+import { numeroBR } from '../../desktop/frontend/dist/src/game/hunt-analyser.js';
 import { tickPotions } from '../../desktop/frontend/dist/src/game/potions.js';
 import { TICK, logar } from '../../desktop/frontend/dist/src/game/state.js';
 import { tick } from '../../desktop/frontend/dist/src/game/tick.js';
@@ -12,8 +13,6 @@ export const AUSENCIA_MAX_MS = 12 * 3600 * 1000;
 const MICROS_POR_TICK = Math.round(TICK * 1e6);
 // Shorter catch-ups happen between two polls; only a real absence is summed up.
 const AUSENCIA_RESUMIDA_S = 60;
-
-const numeros = new Intl.NumberFormat('pt-BR', { maximumFractionDigits: 0 });
 
 /** Game microseconds per real millisecond at `velocidade` (1.1 → 1100). */
 const microsPorMs = (velocidade) => Math.round((Number.isFinite(velocidade) && velocidade > 0 ? velocidade : 1) * 1000);
@@ -99,7 +98,7 @@ export function avanca(jogo, agora) {
 
   if (feitos * TICK > AUSENCIA_RESUMIDA_S) {
     const depois = contas(jogo.hunt);
-    const f = (campo) => numeros.format(Math.max(0, depois[campo] - antes[campo]));
+    const f = (campo) => numeroBR(Math.max(0, depois[campo] - antes[campo]));
     logar(
       jogo,
       `<span class="dim">Enquanto você esteve fora (${duracao(ms)}): ${f('kills')} abates, +${f('ouro')} ouro, +${f('xp')} XP.</span>`,

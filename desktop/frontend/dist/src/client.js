@@ -6,6 +6,7 @@ import { temaDoMapa } from './art/map-themes.js';
 import { connectGame } from './engine/connection.js';
 import { createLoop } from './engine/loop.js';
 import { advanceVisualFrame, resolveAnimDe, setAnim } from './game/hero-clips.js';
+import { emCasa } from './game/hideout.js';
 import { formataTempo } from './game/hunt-analyser.js';
 import { HUNTS } from './game/hunts.js';
 import { escapa } from './game/markup.js';
@@ -22,13 +23,7 @@ import { criaEscritor, criaHud, linhaDoChefe } from './ui/hud.js';
 import { createInventoryUI } from './ui/inventory-ui.js';
 import { createLogPanel } from './ui/log-panel.js';
 import { createPotionsUI } from './ui/potions-ui.js';
-import {
-  assinaturaDaCasa,
-  assinaturaDasPocoes,
-  assinaturaDoHeroi,
-  assinaturaDoInventario,
-  criaAssinaturas,
-} from './ui/signatures.js';
+import { assinaturaDaCasa, assinaturaDasPocoes, assinaturaDoInventario, criaAssinaturas } from './ui/signatures.js';
 import { aplicaEstado } from './ui/state-apply.js';
 import { createStrip } from './ui/strip.js';
 import { zoomDaJanela } from './ui/zoom.js';
@@ -91,6 +86,11 @@ function montaLayout(usuario) {
   ]);
 
   const barra = (id, classe) => el('div', { class: `barra ${classe}` }, [el('div', { id, class: 'barra-valor' })]);
+  const painelAnalise = el('div', { class: 'painel painel-analise' }, [
+    el('div', { class: 'abas', role: 'tablist' }, [aba('Hunt analyser', 'pane-hunt', true), aba('Registro', 'pane-log', false)]),
+    el('div', { id: 'pane-hunt', class: 'pane', role: 'tabpanel' }),
+    el('div', { id: 'pane-log', class: 'pane', role: 'tabpanel', hidden: true }, [el('div', { id: 'log', class: 'log' })]),
+  ]);
   const jogoCol = el('div', { class: 'col-jogo' }, [
     el('div', { class: 'mapa-barra' }, [
       el('label', { class: 'rotulo', for: 'map-select', texto: 'EXPEDIÇÃO' }),
@@ -119,11 +119,7 @@ function montaLayout(usuario) {
       el('div', { id: 'skill-bar', class: 'skill-bar' }),
     ]),
     el('div', { id: 'hideout-panel', class: 'painel' }),
-    el('div', { class: 'painel painel-analise' }, [
-      el('div', { class: 'abas', role: 'tablist' }, [aba('Hunt analyser', 'pane-hunt', true), aba('Registro', 'pane-log', false)]),
-      el('div', { id: 'pane-hunt', class: 'pane', role: 'tabpanel' }),
-      el('div', { id: 'pane-log', class: 'pane', role: 'tabpanel', hidden: true }, [el('div', { id: 'log', class: 'log' })]),
-    ]),
+    painelAnalise,
   ]);
   const lado = el('div', { class: 'col-lado' }, [
     el('div', { class: 'abas', role: 'tablist' }, [
@@ -143,7 +139,7 @@ function montaLayout(usuario) {
     ...OVERLAYS.map(([id]) => el('div', { id, class: `overlay overlay-${id}` })),
   ]);
   const ids = Object.fromEntries([...caixa.querySelectorAll('[id]')].map((e) => [e.id, e]));
-  return { caixa, ids };
+  return { caixa, ids, painelAnalise };
 }
 
 /**
@@ -164,7 +160,7 @@ export function bootClient(raiz, ctx) {
   const ajustaZoom = () =>
     document.documentElement.style.setProperty('--zoom', String(zoomDaJanela(innerWidth, innerHeight)));
   ajustaZoom();
-  const { caixa, ids } = montaLayout(ctx.conta?.usuario ?? '');
+  const { caixa, ids, painelAnalise } = montaLayout(ctx.conta?.usuario ?? '');
   raiz.replaceChildren(el('div', { class: 'pagina-cliente' }, [caixa]));
 
   const jogo = createGame('warrior');
@@ -188,8 +184,9 @@ export function bootClient(raiz, ctx) {
   });
   const escreve = criaEscritor();
   const mudou = criaAssinaturas();
-  // Panels of later screens mount here: the first four redraw when their signature changes,
-  // `estado` panels see every state, `texto` panels refresh four times a second.
+  // Panels of later screens mount here: the first three redraw when their signature changes,
+  // `heroi` panels when the class or the look changes, `estado` panels see every state, `texto`
+  // panels refresh four times a second.
   const paineis = { inventario: [], casa: [], pocoes: [], heroi: [], estado: [], texto: [] };
 
   let pronto = false;
@@ -240,14 +237,15 @@ export function bootClient(raiz, ctx) {
     gastar: (id) => canal.command('attr', { id }),
     fechar: () => mostra('atributos', false),
   });
+  // The hook the game rules call when they change the inventory themselves.
   jogo.aoMudarInventario = () => {
     inventario.desenha();
     pocoes.desenha();
   };
-  paineis.inventario.push(jogo.aoMudarInventario);
+  paineis.inventario.push(() => inventario.desenha());
   paineis.pocoes.push(() => pocoes.desenha());
   paineis.texto.push(() => {
-    if (jogo.hideout.location !== 'home') analise.desenha();
+    if (!emCasa(jogo)) analise.desenha();
     if (aberto('atributos')) atributos.desenha();
   });
 
@@ -292,7 +290,7 @@ export function bootClient(raiz, ctx) {
     if (aberto('atributos')) atributos.desenha();
   });
   ouve(ids['bt-mercado'], 'click', () => {
-    if (jogo.hideout.location !== 'home' && !aberto('mercado')) return;
+    if (!emCasa(jogo) && !aberto('mercado')) return;
     mostra('mercado', !aberto('mercado'));
     ids['bt-mercado'].setAttribute('aria-pressed', String(aberto('mercado')));
   });
@@ -338,17 +336,23 @@ export function bootClient(raiz, ctx) {
 
   function mostraCompletado() {
     const vezes = jogo.hideout.completed?.[seletor.indice] ?? 0;
-    escreve.texto(ids['map-progress'], jogo.hideout.location === 'home' && vezes > 0 ? `✓ Completado ${vezes}x` : '');
+    escreve.texto(ids['map-progress'], emCasa(jogo) && vezes > 0 ? `✓ Completado ${vezes}x` : '');
+  }
+
+  // The climate line's text and, when given, its colour, written only when they change.
+  function poeClima(texto, cor) {
+    escreve.texto(ids['map-climate'], texto);
+    if (cor !== undefined) escreve.estilo(ids['map-climate'], 'color', cor);
   }
 
   // At home the strip shows the cabin, whose art comes with the map's load: the load runs there
   // too, but only a hunt's map shows its loading on the climate line.
   async function mudaMapa(id) {
     mapaMostrado = id;
-    const naHunt = () => jogo.hideout.location !== 'home';
+    const naHunt = () => !emCasa(jogo);
     if (naHunt()) {
       ids['map-select'].disabled = true;
-      ids['map-climate'].textContent = 'Carregando…';
+      poeClima('Carregando…');
     }
     try {
       const ativo = await faixa.selectMap(id);
@@ -356,8 +360,7 @@ export function bootClient(raiz, ctx) {
       falhasDoMapa = 0;
       if (!naHunt()) return;
       const tema = temaDoMapa(id);
-      ids['map-climate'].textContent = tema.climate;
-      ids['map-climate'].style.color = tema.accent;
+      poeClima(tema.climate, tema.accent);
       try {
         localStorage.setItem(CHAVE_DO_MAPA, id);
       } catch {
@@ -365,7 +368,7 @@ export function bootClient(raiz, ctx) {
       }
     } catch (e) {
       console.error(e);
-      if (naHunt()) ids['map-climate'].textContent = 'Falha ao carregar. Selecione para tentar novamente.';
+      if (naHunt()) poeClima('Falha ao carregar. Selecione para tentar novamente.');
       // Tried again after a wait that grows, never on every state.
       depois(() => {
         if (mapaMostrado === id) mapaMostrado = null;
@@ -393,50 +396,49 @@ export function bootClient(raiz, ctx) {
     });
     // A record without a look of its own wears its class's colours.
     if (trocouClasse && !Object.hasOwn(estado, 'look')) jogo.look = lookInicial(jogo.cls);
-    if (trocouClasse || trocouAparencia) {
+    // Class and look are what the hero's sheet and the appearance panels show.
+    const trocouHeroi = trocouClasse || trocouAparencia;
+    if (trocouHeroi) {
       sheet = buildCharacter(jogo.cls, jogo.look);
       faixa.ajusta(sheet);
     }
     const casa = jogo.hideout;
-    const emCasa = casa.location === 'home';
+    const naCasa = emCasa(jogo);
     if (jogo.mapId !== mapaMostrado) mudaMapa(jogo.mapId);
 
-    ids['map-select'].disabled = !emCasa;
+    ids['map-select'].disabled = !naCasa;
     seletor.atualiza(casa.unlocked);
-    if (!pronto || !emCasa) seletor.indice = casa.huntIndex;
+    if (!pronto || !naCasa) seletor.indice = casa.huntIndex;
     else if (seletor.indice > casa.unlocked) seletor.indice = 0;
     // The first state is not a change: only a later one celebrates.
-    if (pronto && emCasa && casa.unlocked > desbloqueioAntes) celebraDesbloqueio();
-    if (emCasa) {
-      ids['map-climate'].textContent = 'HOME · zona segura';
-      ids['map-climate'].style.color = '';
-    } else if (mapaMostrado === jogo.mapId && ids['map-climate'].textContent !== 'Carregando…') {
-      ids['map-climate'].textContent = temaDoMapa(jogo.mapId).climate;
+    if (pronto && naCasa && casa.unlocked > desbloqueioAntes) celebraDesbloqueio();
+    if (naCasa) poeClima('HOME · zona segura', '');
+    else if (mapaMostrado === jogo.mapId && ids['map-climate'].textContent !== 'Carregando…') {
+      poeClima(temaDoMapa(jogo.mapId).climate);
     }
     mostraCompletado();
 
-    ids['go-hunt'].hidden = !emCasa;
-    ids['go-hunt'].disabled = !emCasa;
-    ids.extract.hidden = emCasa;
+    ids['go-hunt'].hidden = !naCasa;
+    ids['go-hunt'].disabled = !naCasa;
+    ids.extract.hidden = naCasa;
     ids['auto-next'].checked = casa.autoNext !== false;
     escreve.texto(ids['hunt-progress'], progressoDaHunt(jogo));
 
-    caixa.querySelector('.painel-analise').hidden = emCasa;
-    ids['hideout-panel'].hidden = !emCasa;
-    ids['bt-mercado'].disabled = !emCasa;
-    ids['bt-pausa'].disabled = emCasa;
-    ids['bt-pausa'].textContent = jogo.rodando ? 'Pausar' : 'Continuar';
-    ids['bt-vel'].textContent = `${jogo.velocidade}x`;
-    if (!emCasa && aberto('mercado')) {
+    painelAnalise.hidden = naCasa;
+    ids['bt-mercado'].disabled = !naCasa;
+    ids['bt-pausa'].disabled = naCasa;
+    escreve.texto(ids['bt-pausa'], jogo.rodando ? 'Pausar' : 'Continuar');
+    escreve.texto(ids['bt-vel'], `${jogo.velocidade}x`);
+    if (!naCasa && aberto('mercado')) {
       mostra('mercado', false);
       ids['bt-mercado'].setAttribute('aria-pressed', 'false');
     }
 
-    const inventario = assinaturaDoInventario(jogo);
-    if (mudou('inventario', inventario)) for (const p of paineis.inventario) p(jogo);
-    if (mudou('casa', assinaturaDaCasa(jogo))) for (const p of paineis.casa) p(jogo);
+    const assinaturaDoInv = assinaturaDoInventario(jogo);
+    if (mudou('inventario', assinaturaDoInv)) for (const p of paineis.inventario) p(jogo);
+    if (mudou('casa', assinaturaDaCasa(jogo, assinaturaDoInv))) for (const p of paineis.casa) p(jogo);
     if (mudou('pocoes', assinaturaDasPocoes(jogo))) for (const p of paineis.pocoes) p(jogo);
-    if (mudou('heroi', assinaturaDoHeroi(jogo))) for (const p of paineis.heroi) p(jogo);
+    if (trocouHeroi) for (const p of paineis.heroi) p(jogo);
     for (const p of paineis.estado) p(jogo);
     log.desenha(jogo);
 
@@ -478,8 +480,7 @@ export function bootClient(raiz, ctx) {
   }
 
   function pintaChefe() {
-    const emCasa = jogo.hideout.location === 'home';
-    const indice = emCasa ? seletor.indice : jogo.hideout.huntIndex;
+    const indice = emCasa(jogo) ? seletor.indice : jogo.hideout.huntIndex;
     const hunt = HUNTS[indice] ?? HUNTS[0];
     if (hunt === chefeDe) return;
     chefeDe = hunt;
@@ -495,7 +496,8 @@ export function bootClient(raiz, ctx) {
     formataTempo,
     /**
      * Later screens mount their panels here: `redesenha(jogo)` runs now and then whenever the
-     * panel's kind says (its signature changed, every state, or four times a second).
+     * panel's kind says (its signature changed, class or look changed, every state, or four times
+     * a second).
      * @param {'inventario'|'casa'|'pocoes'|'heroi'|'estado'|'texto'} tipo
      */
     montaPainel(tipo, redesenha) {
@@ -515,7 +517,7 @@ export function bootClient(raiz, ctx) {
 }
 
 function progressoDaHunt(jogo) {
-  if (jogo.hideout.location === 'home') return '';
+  if (emCasa(jogo)) return '';
   if (jogo.inimigos.some((f) => f.subBoss && !(f.morto > 0) && !f.sumiu)) return 'Matriarca Âmbar · Sub-boss · Anel 10%';
   const abates = Math.min(jogo.killsNoStage ?? 0, ABATES_ATE_CHEFE);
   return `${abates}/${ABATES_ATE_CHEFE} · ${abates >= ABATES_ATE_CHEFE ? 'Chefe' : 'Abates'}`;

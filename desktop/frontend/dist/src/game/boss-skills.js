@@ -29,6 +29,9 @@ export const BOSS_SKILLS = congela({
 // Foe templates name their skill by id.
 const POR_ID = congela(Object.fromEntries(Object.values(BOSS_SKILLS).map((s) => [s.id, s])));
 
+/** The boss skill with id `id`, or null. */
+export const bossSkillPorId = (id) => proprio(POR_ID, id) ?? null;
+
 /** Elemental spells, by boss name; the sub-boss has none. */
 export const SKILLS_ELEMENTAIS = congela({
   'Great Yeti': {
@@ -50,8 +53,7 @@ const MIX_PURO = congela({ gelo: { gelo: 1 }, magico: { magico: 1 }, fogo: { fog
 
 /** The own skill of a boss or sub-boss, by its template's id; null for other foes. */
 export function bossSkill(foe) {
-  if (!foe?.boss) return null;
-  return proprio(POR_ID, foe.t?.bossSkill) ?? null;
+  return foe?.boss ? bossSkillPorId(foe.t?.bossSkill) : null;
 }
 
 /** 1 + the skill's bonus while the boss's buff lasts; the bonus never stacks. */

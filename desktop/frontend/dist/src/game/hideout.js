@@ -12,6 +12,9 @@ export const TEXTO_DA_CASA = 'Sua casa está segura. Prepare a mochila e escolha
 export const MOVEIS_PADRAO = congela({ chest: 1, bed: 3, fire: 5 });
 export const POSICOES_DE_MOVEIS = 6;
 
+/** Whether the character is at home (the hideout) rather than out on a hunt. */
+export const emCasa = (jogo) => jogo?.hideout?.location === 'home';
+
 export function createHideout() {
   return {
     location: 'home',

@@ -266,6 +266,15 @@ export function formataTempo(s) {
   return `${minutos}:${doisDigitos(segundos)}`;
 }
 
+const INTEIRO_BR = new Intl.NumberFormat('pt-BR', { maximumFractionDigits: 0 });
+
+/**
+ * A whole number in Brazilian notation, thousands grouped by dots: "1.234.567".
+ * @param {number} n
+ * @returns {string}
+ */
+export const numeroBR = (n) => INTEIRO_BR.format(n);
+
 /**
  * A number for a narrow column: "1.234", "12.3k", "2.50M", "1.25B". A negative number reads
  * as its size with a minus sign; a number that is not finite reads as "0".
@@ -280,7 +289,7 @@ export function abrevia(n) {
   if (v >= 1e9) return `${sinal}${(v / 1e9).toFixed(2)}B`;
   if (v >= 1e6) return `${sinal}${(v / 1e6).toFixed(2)}M`;
   if (v >= 1e4) return `${sinal}${(v / 1000).toFixed(1)}k`;
-  return sinal + String(v).replace(/\B(?=(\d{3})+$)/g, '.');
+  return sinal + numeroBR(v);
 }
 
 // A stored map of counts: own keys with a valid count; anything else is dropped.

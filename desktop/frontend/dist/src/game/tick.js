@@ -9,6 +9,7 @@ import { acerta, passoSangramento } from './foe-hits.js';
 import { passoInimigos } from './foe-step.js';
 import { attackRecovery } from './hero-clips.js';
 import { passoDebuffs } from './hero-afflictions.js';
+import { emCasa } from './hideout.js';
 import { tickHunt } from './hunt-analyser.js';
 import { swordCanHit, swordContactDistance } from './melee-reach.js';
 import { pop } from './popups.js';
@@ -23,8 +24,6 @@ import { esgotado, inimigoMaisPerto, logar, rolaMundo, TICK } from './state.js';
 import { statsLembrados } from './stats-cache.js';
 
 const COR_DO_FEITICO = { mage: '#b7b4ff', shaman: '#8bd984' };
-
-const emCasa = (jogo) => jogo.hideout?.location === 'home';
 
 /**
  * Counts every entry of a cooldown or buff map down by one tick and returns the map without the

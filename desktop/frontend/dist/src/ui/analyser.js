@@ -1,8 +1,9 @@
 // The hunt analyser below the strip during a hunt: the session's totals and hourly rates, the
 // experience-per-hour chart of the last ten minutes and what dropped and died. It refreshes four
-// times a second, so the two lists are rebuilt only when their content changed.
+// times a second, so the two lists are rebuilt only when their content changed and the chart,
+// which gains a sample every 5 s, only when its samples or its width did.
 import { abrevia, linhasInimigos, linhasRaridade, resumo } from '../game/hunt-analyser.js';
-import { el } from './dom.js';
+import { el, poeTexto } from './dom.js';
 
 const ALTURA_DO_GRAFICO = 34;
 const LARGURA_SEM_LAYOUT = 300;
@@ -11,17 +12,17 @@ const COR_DA_AREA = '#3f6ea344';
 const COR_DA_LINHA = '#6f9bd1';
 const COR_DO_ULTIMO = '#a9c8ec';
 
-const porHora = (n) => `${abrevia(n)}/h`;
-const porSegundo = (n) => `${abrevia(n)}/s`;
+const taxaPorHora = (n) => `${abrevia(n)}/h`;
+const taxaPorSegundo = (n) => `${abrevia(n)}/s`;
 
 // Label, colour, value and rate of each cell, from the session summary.
 const CELULAS = [
-  ['Experiencia', '#6f9bd1', (r) => abrevia(r.xp), (r) => porHora(r.xpHora)],
-  ['Ouro', '#e3a44b', (r) => abrevia(r.ouro), (r) => porHora(r.ouroHora)],
-  ['Abates', '#d1466f', (r) => abrevia(r.kills), (r) => porHora(r.killsHora)],
-  ['Baus', '#c8b28a', (r) => abrevia(r.baus), (r) => porHora(r.bausHora)],
-  ['Dano dado', '#e07a7a', (r) => abrevia(r.dano), (r) => porSegundo(r.dps)],
-  ['Dano levado', '#8b6f9c', (r) => abrevia(r.danoRecebido), (r) => porSegundo(r.dpsRecebido)],
+  ['Experiencia', '#6f9bd1', (r) => abrevia(r.xp), (r) => taxaPorHora(r.xpHora)],
+  ['Ouro', '#e3a44b', (r) => abrevia(r.ouro), (r) => taxaPorHora(r.ouroHora)],
+  ['Abates', '#d1466f', (r) => abrevia(r.kills), (r) => taxaPorHora(r.killsHora)],
+  ['Baus', '#c8b28a', (r) => abrevia(r.baus), (r) => taxaPorHora(r.bausHora)],
+  ['Dano dado', '#e07a7a', (r) => abrevia(r.dano), (r) => taxaPorSegundo(r.dps)],
+  ['Dano levado', '#8b6f9c', (r) => abrevia(r.danoRecebido), (r) => taxaPorSegundo(r.dpsRecebido)],
   ['Cura', '#7bb06a', (r) => abrevia(r.cura), () => ''],
   ['Mortes', '#9b8b9c', (r) => String(r.mortes), (r) => `${r.equipados} equip.`],
 ];
@@ -53,13 +54,14 @@ export function pontosDoGrafico(amostras, largura, altura) {
 }
 
 /**
- * Paints the chart on `canvas`, 34 pixels high and as wide as it is displayed (300 before it
- * has a layout): the background, and with two samples or more the filled line and its last point.
+ * Paints the chart on `canvas`, 34 pixels high and `largura` wide (by default as wide as it is
+ * displayed, 300 before it has a layout): the background, and with two samples or more the
+ * filled line and its last point.
  * @param {HTMLCanvasElement} canvas
  * @param {number[]} amostras
+ * @param {number} [largura]
  */
-export function desenhaGrafico(canvas, amostras) {
-  const largura = Math.round(canvas.clientWidth ?? 0) || LARGURA_SEM_LAYOUT;
+export function desenhaGrafico(canvas, amostras, largura = Math.round(canvas.clientWidth ?? 0) || LARGURA_SEM_LAYOUT) {
   // Writing the size clears the canvas even when it is unchanged, so only a new size is written.
   if (canvas.width !== largura) canvas.width = largura;
   if (canvas.height !== ALTURA_DO_GRAFICO) canvas.height = ALTURA_DO_GRAFICO;
@@ -85,14 +87,11 @@ export function desenhaGrafico(canvas, amostras) {
   ctx.fillRect(largura - 3, ultimo.y - 2, 3, 3);
 }
 
-/** `e` in the colour `cor` (a table's colour, never a player's text). */
-function tinge(e, cor) {
-  if (cor) e.style.color = cor;
-  return e;
-}
+// Colours come from the rules' tables, never from a player.
+const naCor = (cor) => (cor ? { style: `color: ${cor}` } : {});
 
 const linhaDaLista = (nome, valor, cor) =>
-  el('li', { class: 'an-linha' }, [tinge(el('span', { class: 'an-nome', texto: nome }), cor), el('b', { texto: valor })]);
+  el('li', { class: 'an-linha' }, [el('span', { class: 'an-nome', texto: nome, ...naCor(cor) }), el('b', { texto: valor })]);
 
 /** A titled list that rewrites its lines only when they differ from the ones shown. */
 function criaLista(titulo, vazia) {
@@ -125,7 +124,7 @@ export function createAnalyser(host, jogo) {
   const celulas = CELULAS.map(([rotulo, cor]) => {
     const valor = el('b', { class: 'an-valor', texto: '0' });
     const taxa = el('small', { class: 'an-taxa' });
-    const caixa = el('div', { class: 'an-celula' }, [tinge(el('span', { class: 'an-rotulo', texto: rotulo }), cor), valor, taxa]);
+    const caixa = el('div', { class: 'an-celula' }, [el('span', { class: 'an-rotulo', texto: rotulo, ...naCor(cor) }), valor, taxa]);
     return { caixa, valor, taxa };
   });
   const grafico = el('canvas', { class: 'an-grafico', height: ALTURA_DO_GRAFICO });
@@ -144,22 +143,36 @@ export function createAnalyser(host, jogo) {
     ]),
   );
 
-  const escreve = (e, texto) => {
-    if (e.textContent !== texto) e.textContent = texto;
-  };
+  // The chart's displayed width, 0 while the pane is hidden (the "Registro" tab, or at home).
+  // It is taken when the layout reports a new size, so drawing never forces a layout, and a pane
+  // shown again is drawn at once.
+  let largura = 0;
+  let graficoPintado = null;
+  new ResizeObserver(() => {
+    largura = grafico.clientWidth;
+    desenha();
+  }).observe(grafico);
 
-  return {
-    desenha() {
-      const h = jogo.hunt;
-      const r = resumo(h);
-      escreve(tempo, r.tempo);
-      celulasDoResumo(r).forEach((c, i) => {
-        escreve(celulas[i].valor, c.valor);
-        escreve(celulas[i].taxa, c.taxa);
-      });
-      raridades.poe(linhasRaridade(h).map((l) => ({ nome: l.nome, valor: String(l.n), cor: l.cor })));
-      inimigos.poe(linhasInimigos(h).map((l) => ({ nome: l.nome, valor: String(l.kills) })));
-      desenhaGrafico(grafico, h?.historicoXp);
-    },
-  };
+  function pintaGrafico(amostras = []) {
+    const chave = `${largura}|${amostras.length}|${amostras[0]}|${amostras.at(-1)}`;
+    if (chave === graficoPintado) return;
+    graficoPintado = chave;
+    desenhaGrafico(grafico, amostras, largura);
+  }
+
+  function desenha() {
+    if (largura === 0) return;
+    const h = jogo.hunt;
+    const r = resumo(h);
+    poeTexto(tempo, r.tempo);
+    celulasDoResumo(r).forEach((c, i) => {
+      poeTexto(celulas[i].valor, c.valor);
+      poeTexto(celulas[i].taxa, c.taxa);
+    });
+    raridades.poe(linhasRaridade(h).map((l) => ({ nome: l.nome, valor: String(l.n), cor: l.cor })));
+    inimigos.poe(linhasInimigos(h).map((l) => ({ nome: l.nome, valor: String(l.kills) })));
+    pintaGrafico(Array.isArray(h?.historicoXp) ? h.historicoXp : undefined);
+  }
+
+  return { desenha };
 }

@@ -4,7 +4,7 @@ import { ATRIBUTO_IDS, ATRIBUTOS } from '../game/attributes.js';
 import { linhasPainel } from '../game/attribute-lines.js';
 import { abrevia } from '../game/hunt-analyser.js';
 import { noNivelMaximo } from '../game/levels.js';
-import { el } from './dom.js';
+import { el, poeTexto } from './dom.js';
 
 const pct = (fracao) => Math.round((fracao ?? 0) * 100);
 
@@ -17,10 +17,6 @@ export function rodapeDosAtributos(S) {
 export function linhaDeExperiencia(heroi) {
   return noNivelMaximo(heroi) ? 'Exp: nivel maximo' : `Exp: ${abrevia(heroi.xp)}/${abrevia(heroi.xpProx)}`;
 }
-
-const escreve = (e, texto) => {
-  if (e.textContent !== texto) e.textContent = texto;
-};
 
 /**
  * Builds the panel in `host`; `desenha()` shows the hero of `jogo`.
@@ -41,7 +37,7 @@ export function createAttributesUI(host, jogo, api) {
     const a = ATRIBUTOS[id];
     const valor = el('span', { class: 'attr-valor' });
     const mais = el('button', {
-      type: 'button', class: 'attr-mais', texto: '+', title: a.desc, 'aria-label': `Adicionar ponto em ${a.nome}`,
+      type: 'button', class: 'attr-mais principal', texto: '+', title: a.desc, 'aria-label': `Adicionar ponto em ${a.nome}`,
     });
     mais.addEventListener('click', () => api.gastar(id));
     const linhas = el('ul', { class: 'attr-linhas' });
@@ -73,16 +69,16 @@ export function createAttributesUI(host, jogo, api) {
       const h = jogo.heroi;
       if (!h) return;
       const S = api.stats();
-      escreve(rodape, rodapeDosAtributos(S));
-      escreve(nick, jogo.nick ?? '');
-      escreve(nivel, String(h.nivel));
+      poeTexto(rodape, rodapeDosAtributos(S));
+      poeTexto(nick, jogo.nick ?? '');
+      poeTexto(nivel, String(h.nivel));
       const livres = h.pontos ?? 0;
-      escreve(pontos, String(livres));
+      poeTexto(pontos, String(livres));
       pontos.classList.toggle('tem', livres > 0);
-      escreve(exp, linhaDeExperiencia(h));
+      poeTexto(exp, linhaDeExperiencia(h));
       const linhas = linhasPainel(h.attr, { ...S, hp: h.hp });
       for (const b of blocos) {
-        escreve(b.valor, `${b.nome}: ${h.attr?.[b.id] ?? 0}`);
+        poeTexto(b.valor, `${b.nome}: ${h.attr?.[b.id] ?? 0}`);
         b.mais.disabled = !(livres > 0);
         const texto = linhas[b.id].join('\n');
         if (texto === b.mostradas) continue;

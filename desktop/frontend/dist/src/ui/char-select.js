@@ -7,7 +7,7 @@ import { groundOffset } from '../art/grounding.js';
 import { buildCharacter, lookInicial } from '../art/heroes.js';
 import { NICK_MAX } from '../game/auth/policy.js';
 import { CLASSES, CLASS_IDS, classeDe } from '../game/classes.js';
-import { el } from './dom.js';
+import { el, poeTexto } from './dom.js';
 
 const MAX_PADRAO = 5;
 const SEM_NOME = '(sem nome)';
@@ -110,11 +110,6 @@ export function avisoApagar(p) {
 // "#rrggbb" with a two-digit alpha; other colour forms fall back to the gold, which is hex.
 const comAlfa = (cor, aa) => (/^#[0-9a-f]{6}$/i.test(cor) ? cor : COR_RESERVA) + aa;
 
-// States arrive several times a second; unchanged text is left alone so nothing is re-announced.
-function poeTexto(elemento, texto) {
-  if (elemento.textContent !== texto) elemento.textContent = texto;
-}
-
 function elipse(ctx, x, y, rx, ry, cor) {
   ctx.fillStyle = cor;
   ctx.beginPath();
@@ -148,15 +143,11 @@ function pintaPedestal(ctx, cor, aceso, t) {
   ctx.restore();
 }
 
-/** Frame `quadro` of the idle row of a class in a look (the class's own look when none is stored). */
-function quadroOcioso(cls, look, quadro) {
-  const { frames } = buildCharacter(cls, look ?? lookInicial(cls)).rows[0];
-  return frames[wrapFrame(quadro, frames.length)];
-}
+/** The idle row's frames of a class in a look (the class's own look when none is stored). */
+const quadrosOciosos = (cls, look) => buildCharacter(cls, look ?? lookInicial(cls)).rows[0].frames;
 
-/** A hero at `escala`, centred on `x`, its measured feet on `chao`, hard pixel edges. */
-function pintaHeroi(ctx, cls, look, x, chao, escala, quadro, alfa) {
-  const frame = quadroOcioso(cls, look, quadro);
+/** A hero's frame at `escala`, centred on `x`, its measured feet on `chao`, hard pixel edges. */
+function pintaHeroi(ctx, frame, x, chao, escala, alfa) {
   const w = frame.width * escala;
   const h = frame.height * escala;
   ctx.save();
@@ -199,7 +190,7 @@ export function createCharSelect(host, jogo, api) {
   const infoExtracao = el('p', { class: 'sel-info-extracao', texto: TXT_EXTRACAO, hidden: true });
   const erro = el('p', { class: 'sel-erro', role: 'alert' });
   const btCriar = botao('Criar personagem', 'sel-bt', () => abreCriacao());
-  const btEntrar = botao('Entrar', 'sel-bt sel-principal', () => entrar());
+  const btEntrar = botao('Entrar', 'sel-bt principal', () => entrar());
   const btApagar = botao('Apagar personagem', 'sel-bt sel-perigo', () => abreApagar());
   const btVoltar = botao('Voltar ao jogo', 'sel-bt sel-discreto', () => api.fechar());
   const btSair = botao('Sair da conta', 'sel-bt sel-discreto', () => api.sair());
@@ -226,12 +217,12 @@ export function createCharSelect(host, jogo, api) {
       classeEscolhida = id;
       marcaClasse();
     });
-    return { id, botao: b, ctx: canvas.getContext('2d') };
+    return { id, botao: b, ctx: canvas.getContext('2d'), quadros: null, pintado: null };
   });
   const descClasse = el('p', { class: 'sel-classe-desc' });
   const erroCriar = el('p', { class: 'sel-erro', role: 'alert' });
   const btCriarVoltar = botao('Voltar', 'sel-bt sel-discreto', () => fechaCriacao());
-  const btCriarOk = botao('Criar', 'sel-bt sel-principal', () => criar());
+  const btCriarOk = botao('Criar', 'sel-bt principal', () => criar());
   const tituloCriar = el('h2', { class: 'sel-janela-titulo', id: 'sel-titulo-criar', texto: 'Novo personagem' });
   const janelaCriar = el('div', { class: 'sel-fundo', hidden: true }, [
     el('div', { class: 'sel-janela sel-janela-criar', role: 'dialog', 'aria-labelledby': tituloCriar.id }, [
@@ -294,7 +285,7 @@ export function createCharSelect(host, jogo, api) {
       const sub = el('div', { class: 'sel-pedestal-sub' });
       const b = el('button', { type: 'button', class: 'sel-pedestal' }, [canvas, nome, sub]);
       // Only what the signature covers is kept, so a later state cannot disagree with the drawing.
-      const pedestal = { botao: b, ctx: canvas.getContext('2d'), p: null, cor: COR_VAZIO };
+      const pedestal = { botao: b, ctx: canvas.getContext('2d'), p: null, cor: COR_VAZIO, quadros: null, pintado: null };
       if (p) {
         pedestal.p = { id: p.id, nick: p.nick, cls: p.cls, nivel: p.nivel, look: p.look };
         pedestal.cor = corDe(p.cls);
@@ -505,16 +496,23 @@ export function createCharSelect(host, jogo, api) {
     else if (idEmJogo(jogo.conta) != null) api.fechar();
   }
 
+  // Only the lit pedestal and the chosen card move. The others are painted again only when their
+  // picture changes: the selection moved, or the row was built anew.
   function anima(ms) {
     const t = ms / 1000;
     const quadro = Math.floor(t * FPS);
-    for (const { ctx, p, cor } of pedestais) {
-      const { width: w, height: h } = ctx.canvas;
+    for (const pedestal of pedestais) {
+      const { ctx, p, cor } = pedestal;
       const aceso = p != null && p.id === selecionado;
+      if (!aceso && pedestal.pintado === 'apagado') continue;
+      pedestal.pintado = aceso ? 'aceso' : 'apagado';
+      const { width: w, height: h } = ctx.canvas;
       ctx.clearRect(0, 0, w, h);
       pintaPedestal(ctx, cor, aceso, t);
       if (p) {
-        pintaHeroi(ctx, p.cls, p.look, w / 2, h - 30, 2, aceso ? quadro : 0, aceso ? 1 : 0.72);
+        pedestal.quadros ??= quadrosOciosos(p.cls, p.look);
+        const frame = pedestal.quadros[wrapFrame(aceso ? quadro : 0, pedestal.quadros.length)];
+        pintaHeroi(ctx, frame, w / 2, h - 30, 2, aceso ? 1 : 0.72);
       } else {
         ctx.fillStyle = COR_VAZIO;
         ctx.font = `bold 26px ${FONTE_PIX}`;
@@ -524,11 +522,15 @@ export function createCharSelect(host, jogo, api) {
       }
     }
     if (criacaoAberta()) {
-      for (const { id, ctx } of cartoes) {
-        const escolhido = id === classeEscolhida;
+      for (const cartao of cartoes) {
+        cartao.quadros ??= quadrosOciosos(cartao.id, null);
+        const i = wrapFrame(cartao.id === classeEscolhida ? quadro : 0, cartao.quadros.length);
+        if (cartao.pintado === i) continue;
+        cartao.pintado = i;
+        const { ctx } = cartao;
         ctx.clearRect(0, 0, CARTAO_W, CARTAO_H);
         ctx.imageSmoothingEnabled = false;
-        ctx.drawImage(quadroOcioso(id, null, escolhido ? quadro : 0), 0, 0, CARTAO_W, CARTAO_H);
+        ctx.drawImage(cartao.quadros[i], 0, 0, CARTAO_W, CARTAO_H);
       }
     }
   }

@@ -20,3 +20,17 @@ export function el(tag, propriedades = {}, filhos = []) {
   e.append(...filhos);
   return e;
 }
+
+/** Sets the element's text only when it shows another, so a redraw that changes nothing touches nothing. */
+export function poeTexto(e, texto) {
+  if (e.textContent !== texto) e.textContent = texto;
+}
+
+/** Sets attribute `nome` only when it holds another value; null or undefined removes it. */
+export function poeAtributo(e, nome, valor) {
+  if (valor == null) {
+    if (e.hasAttribute(nome)) e.removeAttribute(nome);
+  } else if (e.getAttribute(nome) !== valor) {
+    e.setAttribute(nome, valor);
+  }
+}

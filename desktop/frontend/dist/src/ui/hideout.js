@@ -1,11 +1,11 @@
 // The hideout panel below the strip while the character is at home: the account's chest, the
 // last hunt's outcome and the home's furniture. Every change is a server command; the panel
 // redraws when the shell sees its signature change.
-import { POSICOES_DE_MOVEIS, TAMANHO_DO_BAU } from '../game/hideout.js';
+import { emCasa, POSICOES_DE_MOVEIS, TAMANHO_DO_BAU } from '../game/hideout.js';
 import { backpackCapacity, itensCarregados } from '../game/inventory.js';
-import { el } from './dom.js';
-import { pintaItem } from './item-cells.js';
-import { abreMenuItem } from './item-menu.js';
+import { el, poeAtributo, poeTexto } from './dom.js';
+import { pintaCelula } from './item-cells.js';
+import { abreMenuItem, ligaMenu } from './item-menu.js';
 import { corDoItem } from './item-sheet.js';
 import { anunciarItem, inspecionarItem } from './item-windows.js';
 
@@ -42,7 +42,7 @@ export function textoDoLugar(item, i) {
 export function createHideoutUI(host, game) {
   const contagem = el('span', { class: 'casa-contagem' });
   const resultado = el('p', { class: 'casa-resultado' });
-  const guardar = el('button', { type: 'button', class: 'casa-guardar', texto: 'Guardar mochila no baú' });
+  const guardar = el('button', { type: 'button', class: 'principal', texto: 'Guardar mochila no baú' });
   const ambiente = el('button', { type: 'button', texto: 'Pausar ambiente', 'aria-pressed': 'false' });
   guardar.addEventListener('click', () => game.command('depositAll'));
   ambiente.addEventListener('click', () => {
@@ -56,11 +56,8 @@ export function createHideoutUI(host, game) {
     const canvas = el('canvas', { width: ICONE, height: ICONE });
     const botao = el('button', { type: 'button', class: 'casa-lugar' }, [canvas]);
     botao.addEventListener('click', () => retira(i));
-    botao.addEventListener('contextmenu', (ev) => abreMenu(ev, i));
-    botao.addEventListener('keydown', (ev) => {
-      if (ev.key === 'ContextMenu' || (ev.key === 'F10' && ev.shiftKey)) abreMenu(ev, i);
-    });
-    return { botao, ctx: canvas.getContext('2d') };
+    ligaMenu(botao, (ev) => abreMenu(ev, i));
+    return { botao, ctx: canvas.getContext('2d'), px: ICONE, pintada: null };
   });
 
   const moveis = PECAS.map(([peca, nome]) => {
@@ -111,11 +108,8 @@ export function createHideoutUI(host, game) {
     if (!item) return;
     const cheia = mochilaCheia();
     abreMenuItem(ev, { titulo: item.nome, cor: corDoItem(item) }, [
-      { rotulo: 'Inspecionar item', acao: () => inspecionarItem(item, {}) },
-      {
-        rotulo: 'Anunciar item',
-        acao: () => anunciarItem(game, { origem: 'bau', index: i }, { feira: game.feira, aoAnunciar: () => game.feira?.atualizar?.() }),
-      },
+      { rotulo: 'Inspecionar item', acao: () => inspecionarItem(item) },
+      { rotulo: 'Anunciar item', acao: () => anunciarItem(game, { origem: 'bau', index: i }) },
       {
         rotulo: 'Retirar para a mochila',
         acao: () => retira(i),
@@ -130,29 +124,25 @@ export function createHideoutUI(host, game) {
     if (document.activeElement !== escolha && escolha.value !== valor) escolha.value = valor;
   }
 
-  function pintaLugar({ botao, ctx }, item, i) {
-    if (item) {
-      pintaItem(ctx, ICONE, item);
-      botao.style.setProperty('--cor-raridade', corDoItem(item));
-    } else {
-      ctx.clearRect(0, 0, ICONE, ICONE);
-      botao.style.removeProperty('--cor-raridade');
-    }
+  function pintaLugar(lugar, item, i) {
+    const { botao } = lugar;
+    pintaCelula(lugar, item);
+    poeAtributo(botao, 'style', item ? `--cor: ${corDoItem(item)}` : null);
     botao.disabled = !item;
     botao.classList.toggle('cheio', Boolean(item));
     const texto = textoDoLugar(item, i);
-    botao.title = texto;
-    botao.setAttribute('aria-label', texto);
+    poeAtributo(botao, 'title', texto);
+    poeAtributo(botao, 'aria-label', texto);
   }
 
   return {
     draw() {
-      const casa = game.hideout;
-      host.hidden = casa?.location !== 'home';
+      host.hidden = !emCasa(game);
       if (host.hidden) return;
+      const casa = game.hideout;
       const bau = lugaresDoBau(casa);
-      contagem.textContent = `BAÚ ${bau.filter(Boolean).length}/${TAMANHO_DO_BAU}`;
-      resultado.textContent = casa.lastResult ?? '';
+      poeTexto(contagem, `BAÚ ${bau.filter(Boolean).length}/${TAMANHO_DO_BAU}`);
+      poeTexto(resultado, casa.lastResult ?? '');
       guardar.disabled = !podeGuardarMochila(game.inv, casa);
       for (const { peca, escolha } of moveis) mostraPosicao(peca, escolha);
       bau.forEach((item, i) => pintaLugar(lugares[i], item, i));

@@ -1,18 +1,18 @@
 // The HUD over the strip and in the top bar, painted every frame but written to the page only
 // when a value changed: text and attributes are compared with what the element holds, widths
 // and colours with what was last written.
-import { BOSS_SKILLS, skillElementalDoChefe } from '../game/boss-skills.js';
+import { bossSkillPorId, skillElementalDoChefe } from '../game/boss-skills.js';
 import { bossDoMapa } from '../game/bestiary.js';
 import { classeDe } from '../game/classes.js';
+import { numeroBR } from '../game/hunt-analyser.js';
+import { poeAtributo, poeTexto } from './dom.js';
 
-const ouroBR = new Intl.NumberFormat('pt-BR', { maximumFractionDigits: 0 });
 const pct = (x) => Math.round(x * 100);
-const SKILL_POR_ID = new Map(Object.values(BOSS_SKILLS).map((s) => [s.id, s]));
 
 /** The boss line of a hunt (`{id, tier}` of the hunt table): its text and its tooltip. */
 export function linhaDoChefe(hunt) {
   const chefe = bossDoMapa(hunt.id, hunt.tier);
-  const skill = SKILL_POR_ID.get(chefe.bossSkill);
+  const skill = bossSkillPorId(chefe.bossSkill);
   const elemental = skillElementalDoChefe(chefe.id);
   let texto = `${chefe.id} · Tier ${hunt.tier} · Vida ${chefe.hp} · Pen. armadura ${pct(chefe.armorPen)}% · Ignora ${pct(chefe.armorIgnore)}%`;
   if (elemental) texto += ` · ${elemental.nome}`;
@@ -41,12 +41,8 @@ export function criaEscritor() {
     return m;
   };
   return {
-    texto(e, valor) {
-      if (e.textContent !== valor) e.textContent = valor;
-    },
-    atributo(e, nome, valor) {
-      if (e.getAttribute(nome) !== valor) e.setAttribute(nome, valor);
-    },
+    texto: poeTexto,
+    atributo: poeAtributo,
     estilo(e, propriedade, valor) {
       const m = ultimo(e);
       if (m[propriedade] === valor) return;
@@ -76,7 +72,7 @@ export function criaHud(els) {
     escreve.texto(els.stage, String(jogo.stage));
     if (jogo.inv.ouro !== ouroEscrito) {
       ouroEscrito = jogo.inv.ouro;
-      escreve.texto(els.ouro, ouroBR.format(ouroEscrito));
+      escreve.texto(els.ouro, numeroBR(ouroEscrito));
     }
     escreve.estilo(els.barHp, 'width', larguraDaBarra(h.hp, S.maxHp));
     escreve.texto(els.txtHp, `${Math.max(0, Math.round(h.hp))} / ${Math.round(S.maxHp)}`);

@@ -3,6 +3,7 @@
 import { makeCanvas } from '../art/canvas.js';
 import { JOIA_ART, joiaIcon } from '../art/jewel-art.js';
 import { aceitaJoia } from '../game/enhancement.js';
+import { emCasa } from '../game/hideout.js';
 import { abrevia } from '../game/hunt-analyser.js';
 import { JOIA_IDS, JOIAS, normalizaEstoqueDeJoias, PACK_DE_JOIAS, podeAplicar } from '../game/jewels.js';
 import { aceitaNoNPC, precoNPC } from '../game/market/pricing.js';
@@ -15,8 +16,6 @@ export const SO_EM_CASA = 'só em casa';
  * @typedef {{manda: (acao: string, args: object) => void, inspeciona: (item: object) => void,
  *   anuncia: (lugar: {origem: string, index: number}) => void}} AcoesDoMenu
  */
-
-export const emCasa = (jogo) => jogo.hideout?.location === 'home';
 
 // The jewel canvases are shared and cached, so each menu draws on a copy of its own.
 function iconeDaJoia(tipo, apagada) {

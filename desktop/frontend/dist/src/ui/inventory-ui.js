@@ -3,18 +3,16 @@
 // Every action is a command; the tab only draws the state it receives.
 import { makeCanvas } from '../art/canvas.js';
 import { totalStats, gearScore } from '../game/equipment-stats.js';
+import { emCasa } from '../game/hideout.js';
 import { BACKPACK_SIZE, backpackCapacity, equipFromBackpack, itensCarregados, unequip } from '../game/inventory.js';
-import { nivelDoItem } from '../game/enhancement.js';
 import { PAPERDOLL } from '../game/items.js';
 import { JOIA_IDS, JOIAS, PACK_DE_JOIAS } from '../game/jewels.js';
-import { el } from './dom.js';
-import {
-  BAG_PX, estadoDaCelula, marcaDeJoia, pintaFantasma, pintaItem, pintaJoia, SLOT_PX,
-} from './item-cells.js';
-import { abreMenuItem } from './item-menu.js';
-import { configuraFicha, corDoItem, elem, nomeDoSlot, preencheFicha } from './item-sheet.js';
+import { el, poeAtributo, poeTexto } from './dom.js';
+import { BAG_PX, estadoDaCelula, marcaDeJoia, pintaCelula, pintaJoia, SLOT_PX } from './item-cells.js';
+import { abreMenuItem, ligaMenu } from './item-menu.js';
+import { configuraFicha, corDoItem, nomeDoSlot, preencheFicha } from './item-sheet.js';
 import { anunciarItem, inspecionarItem } from './item-windows.js';
-import { emCasa, estoqueDoJogo, opcoesDaJoia, opcoesDaMochila, opcoesDoEquipado } from './inventory-menus.js';
+import { estoqueDoJogo, opcoesDaJoia, opcoesDaMochila, opcoesDoEquipado } from './inventory-menus.js';
 import { escondeDica, ligaDica } from './tooltip.js';
 
 const DICA_EQUIPADO = 'clique desequipa · botão direito: opções';
@@ -24,22 +22,6 @@ const DICA_MOCHILA = 'clique equipa · botão direito: opções';
 const CLASSES_DE_ESTADO = {
   cheia: 'cheia', inativa: 'inativa', faltaRequisito: 'falta-req', brilha: 'brilha', sobra: 'sobra',
 };
-
-// Shift+F10 and the menu key open the menu from the keyboard.
-const pedeMenu = (ev) => ev.key === 'ContextMenu' || (ev.key === 'F10' && ev.shiftKey);
-
-// Attributes and texts are written only when they change, so a redraw that changes nothing
-// touches nothing.
-function poeAtributo(e, nome, valor) {
-  if (valor == null) {
-    if (e.hasAttribute(nome)) e.removeAttribute(nome);
-  } else if (e.getAttribute(nome) !== valor) {
-    e.setAttribute(nome, valor);
-  }
-}
-function poeTexto(e, texto) {
-  if (e.textContent !== texto) e.textContent = texto;
-}
 
 /** The header's line of active totals: attack with the chest's damage bonus, defence, life. */
 export function linhaDeTotais(inv, atributos) {
@@ -81,7 +63,7 @@ export function createInventoryUI(host, jogo) {
   const acoes = {
     manda,
     inspeciona: (item) => inspecionarItem(item),
-    anuncia: (lugar) => anunciarItem(jogo, lugar, { feira: jogo.feira, aoAnunciar: () => jogo.feira?.atualizar?.() }),
+    anuncia: (lugar) => anunciarItem(jogo, lugar),
   };
 
   function clica(lugar, ev) {
@@ -111,25 +93,16 @@ export function createInventoryUI(host, jogo) {
     const botao = el('button', { type: 'button', class: 'celula' }, [canvas]);
     if (lugar.slot) botao.dataset.slot = lugar.slot;
     else botao.dataset.index = String(lugar.index);
-    const celula = { botao, ctx, px, lugar, pintada: null };
+    const celula = { botao, ctx, px, lugar, slot: lugar.slot, pintada: null };
 
     botao.addEventListener('click', (ev) => clica(lugar, ev));
-    botao.addEventListener('contextmenu', (ev) => {
-      ev.preventDefault();
-      abreMenu(lugar, ev);
-    });
-    botao.addEventListener('keydown', (ev) => {
-      if (pedeMenu(ev)) {
-        ev.preventDefault();
-        abreMenu(lugar, ev);
-      }
-    });
+    ligaMenu(botao, (ev) => abreMenu(lugar, ev));
     ligaDica(botao, () => {
       const item = itemDe(lugar);
       if (!item || arrastando) return null;
       return [
-        preencheFicha(elem('div'), item, { arte: 64 }),
-        elem('div', 'dica-nota', lugar.slot ? DICA_EQUIPADO : DICA_MOCHILA),
+        preencheFicha(el('div'), item, { arte: 64 }),
+        el('div', { class: 'dica-nota', texto: lugar.slot ? DICA_EQUIPADO : DICA_MOCHILA }),
       ];
     });
 
@@ -158,14 +131,8 @@ export function createInventoryUI(host, jogo) {
   }
 
   function atualizaCelula(celula, item, estado) {
-    const { botao, ctx, px, lugar } = celula;
-    const pintura = item ? `${item.id}:${nivelDoItem(item)}:${corDoItem(item)}` : '';
-    if (celula.pintada !== pintura) {
-      celula.pintada = pintura;
-      if (item) pintaItem(ctx, px, item);
-      else if (lugar.slot) pintaFantasma(ctx, px, lugar.slot);
-      else ctx.clearRect(0, 0, px, px);
-    }
+    const { botao, lugar } = celula;
+    pintaCelula(celula, item);
     for (const [chave, classe] of Object.entries(CLASSES_DE_ESTADO)) botao.classList.toggle(classe, estado[chave]);
     if (botao.hidden !== estado.escondida) botao.hidden = estado.escondida;
     poeAtributo(botao, 'style', item ? `--cor: ${corDoItem(item)}` : null);
@@ -195,13 +162,9 @@ export function createInventoryUI(host, jogo) {
       arrastando = null;
       for (const c of [...slots, ...mochila]) limpaMarcas(c.botao);
     });
-    const menu = (ev) => {
+    ligaMenu(botao, (ev) => {
       const joia = JOIAS[tipo];
       abreMenuItem(ev, { titulo: `${joia.nome} ×${soltas()}`, cor: joia.cor }, opcoesDaJoia(jogo, tipo, manda));
-    };
-    botao.addEventListener('contextmenu', menu);
-    botao.addEventListener('keydown', (ev) => {
-      if (pedeMenu(ev)) menu(ev);
     });
     return { botao, ctx, tipo, pintada: null };
   }
@@ -220,17 +183,17 @@ export function createInventoryUI(host, jogo) {
   const slots = PAPERDOLL.flat().map((slot) => criaCelula(SLOT_PX, { slot }));
   const mochila = [];
   const joias = JOIA_IDS.map(criaCelulaDeJoia);
-  const gs = elem('b', 'inv-gs');
-  const totais = elem('span', 'inv-totais');
-  const tituloMochila = elem('div', 'inv-titulo');
+  const gs = el('b', { class: 'inv-gs' });
+  const totais = el('span', { class: 'inv-totais' });
+  const tituloMochila = el('div', { class: 'inv-titulo' });
   const grade = el('div', { class: 'inv-mochila' });
 
   const painel = el('div', { class: 'inv' }, [
-    el('div', { class: 'inv-cabeca' }, [elem('span', 'inv-rotulo', 'Equipamento'), gs, totais]),
+    el('div', { class: 'inv-cabeca' }, [el('span', { class: 'inv-rotulo', texto: 'Equipamento' }), gs, totais]),
     el('div', { class: 'inv-boneco' }, slots.map((c) => c.botao)),
     tituloMochila,
     grade,
-    elem('div', 'inv-titulo', 'Joias · arraste até arma ou armadura'),
+    el('div', { class: 'inv-titulo', texto: 'Joias · arraste até arma ou armadura' }),
     el('div', { class: 'inv-joias' }, joias.map((c) => c.botao)),
   ]);
   // The page's own menu never opens over the tab, empty cells included.

@@ -33,6 +33,22 @@ export function pintaItem(ctx, px, item) {
   ctx.fillText(texto, px - 2, 1);
 }
 
+/**
+ * Paints a cell's canvas for `item` unless it already shows it: the item, else the ghost of the
+ * cell's paperdoll `slot`, else nothing. The cell remembers what it shows in `pintada`.
+ * @param {{ctx: CanvasRenderingContext2D, px: number, slot?: string, pintada?: string|null}} celula
+ * @param {object|null} item
+ */
+export function pintaCelula(celula, item) {
+  const pintura = item ? `${item.id}:${nivelDoItem(item)}:${corDoItem(item)}` : '';
+  if (celula.pintada === pintura) return;
+  celula.pintada = pintura;
+  const { ctx, px, slot } = celula;
+  if (item) pintaItem(ctx, px, item);
+  else if (slot) pintaFantasma(ctx, px, slot);
+  else ctx.clearRect(0, 0, px, px);
+}
+
 /** Paints an empty paperdoll cell: the slot's ghost icon, barely there. */
 export function pintaFantasma(ctx, px, slot) {
   ctx.clearRect(0, 0, px, px);

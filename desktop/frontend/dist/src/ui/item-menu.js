@@ -1,9 +1,7 @@
 // The right-click menu of an item (or of anything that lists actions the same way). One exists
 // at a time; it lives on the body, outside the zoomed client box, in window coordinates.
 import { el } from './dom.js';
-import { escondeDica } from './tooltip.js';
-
-const MARGEM = 4;
+import { colocaNaJanela, escondeDica, posicaoNaJanela } from './tooltip.js';
 
 /**
  * @typedef {object} OpcaoDeMenu
@@ -24,13 +22,7 @@ let aberto = null;
  * @param {{largura: number, altura: number}} menu
  * @param {{largura: number, altura: number}} janela
  */
-export function posicaoDoMenu(ancora, menu, janela) {
-  const limita = (v, tamanho, total) => Math.max(MARGEM, Math.min(v, total - tamanho - MARGEM));
-  return {
-    x: limita(ancora.x, menu.largura, janela.largura),
-    y: limita(ancora.y, menu.altura, janela.altura),
-  };
-}
+export const posicaoDoMenu = (ancora, menu, janela) => posicaoNaJanela(ancora, menu, janela);
 
 // Shift+F10 and the menu key give no pointer position: Chromium marks such a contextmenu event
 // with an empty pointer type, and our own key handlers pass the keyboard event itself.
@@ -40,6 +32,19 @@ function ancoraDe(ev, origem) {
   if (!doTeclado(ev) || !origem) return { x: ev.clientX, y: ev.clientY };
   const r = origem.getBoundingClientRect();
   return { x: r.left + r.width / 2, y: r.bottom };
+}
+
+/**
+ * Opens the menu `abrir(ev)` from a right click on `botao` and from Shift+F10 or the menu key
+ * while it has the focus.
+ * @param {HTMLElement} botao
+ * @param {(ev: MouseEvent|KeyboardEvent) => void} abrir
+ */
+export function ligaMenu(botao, abrir) {
+  botao.addEventListener('contextmenu', abrir);
+  botao.addEventListener('keydown', (ev) => {
+    if (ev.key === 'ContextMenu' || (ev.key === 'F10' && ev.shiftKey)) abrir(ev);
+  });
 }
 
 /**
@@ -112,13 +117,7 @@ export function abreMenuItem(ev, { titulo, cor }, opcoes) {
   document.addEventListener('scroll', fecha, true);
 
   document.body.append(menu);
-  const { x, y } = posicaoDoMenu(
-    ancoraDe(ev, origem),
-    { largura: menu.offsetWidth, altura: menu.offsetHeight },
-    { largura: innerWidth, altura: innerHeight },
-  );
-  menu.style.left = `${x}px`;
-  menu.style.top = `${y}px`;
+  colocaNaJanela(menu, ancoraDe(ev, origem));
   (botoes[0] ?? menu).focus();
 
   aberto = {

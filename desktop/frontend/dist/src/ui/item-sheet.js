@@ -10,6 +10,7 @@ import { podeEquipar, RARITIES, SLOTS } from '../game/items.js';
 import { armorMaterial } from '../game/materials.js';
 import { faltaRequisito, nomeAtributo, textoFalta } from '../game/requirements.js';
 import { proprio } from '../game/table.js';
+import { el } from './dom.js';
 
 export const COR_TEM = '#7bd88f';
 export const COR_FALTA = '#ef6b6b';
@@ -106,12 +107,7 @@ export function linhasDaFicha(item, { classe = classeAtiva(), atributos = atribu
  * @param {string} [texto]
  * @returns {HTMLElement}
  */
-export function elem(tag, classe, texto) {
-  const e = document.createElement(tag);
-  if (classe) e.className = classe;
-  if (texto != null) e.textContent = texto;
-  return e;
-}
+export const elem = (tag, classe, texto) => el(tag, { ...(classe && { class: classe }), ...(texto != null && { texto }) });
 
 /**
  * A px × px canvas: the rarity colour, faint, behind the item's icon.
@@ -134,33 +130,24 @@ export function desenhaItem(ctx, item, px) {
 export const corDoItem = (item) => item?.rar?.cor ?? RARITIES[0].cor;
 
 /**
- * Fills `el` with the item's sheet.
- * @param {HTMLElement} el
+ * Fills `caixa` with the item's sheet.
+ * @param {HTMLElement} caixa
  * @param {import('../game/items.js').Item} item
  * @param {{arte?: number}} [opcoes] size of the art in pixels, 0 for none
- * @returns {HTMLElement} `el`
+ * @returns {HTMLElement} `caixa`
  */
-export function preencheFicha(el, item, { arte = 64 } = {}) {
-  el.classList.add('ficha');
-  el.replaceChildren();
+export function preencheFicha(caixa, item, { arte = 64 } = {}) {
+  caixa.classList.add('ficha');
+  caixa.replaceChildren();
   if (arte > 0) {
     const icone = iconeDoItem(item, arte);
     icone.className = 'ficha-arte';
-    el.append(icone);
+    caixa.append(icone);
   }
+  const cor = (c) => (c ? { style: `color: ${c}` } : {});
   for (const l of linhasDaFicha(item)) {
-    const e = elem('div', l.classe);
-    if (l.cor) e.style.color = l.cor;
-    for (const parte of l.partes) {
-      if (!parte.cor) {
-        e.append(parte.texto);
-        continue;
-      }
-      const span = elem('span', '', parte.texto);
-      span.style.color = parte.cor;
-      e.append(span);
-    }
-    el.append(e);
+    const partes = l.partes.map((p) => (p.cor ? el('span', { texto: p.texto, ...cor(p.cor) }) : p.texto));
+    caixa.append(el('div', { class: l.classe, ...cor(l.cor) }, partes));
   }
-  return el;
+  return caixa;
 }

@@ -18,7 +18,7 @@ import {
 } from '../game/market/pricing.js';
 import { abreJanela } from './dialog.js';
 import { el } from './dom.js';
-import { elem, iconeDoItem, nomeDoSlot, preencheFicha } from './item-sheet.js';
+import { corDoItem, iconeDoItem, nomeDoSlot, preencheFicha } from './item-sheet.js';
 
 const SEM_VALOR = '—';
 const COR_ALERTA = '#ef6b6b';
@@ -67,17 +67,10 @@ export function figurasDoAnuncio(texto, { ref, ouro, meus, limite }) {
   };
 }
 
-const colorido = (texto, cor) => {
-  const s = elem('span', '', texto);
-  s.style.color = cor;
-  return s;
-};
-
 /** A label and its value; `valor` is text or nodes. */
 function linhaDePreco(rotulo, valor, classe = '') {
-  const v = elem('b', 'preco-valor');
-  v.append(...[valor].flat());
-  return { linha: el('div', { class: `preco-linha ${classe}`.trim() }, [elem('span', 'preco-rotulo', rotulo), v]), valor: v };
+  const v = el('b', { class: 'preco-valor' }, [valor].flat());
+  return { linha: el('div', { class: `preco-linha ${classe}`.trim() }, [el('span', { class: 'preco-rotulo', texto: rotulo }), v]), valor: v };
 }
 
 /**
@@ -97,14 +90,14 @@ export function inspecionarItem(item, { anuncio, restante } = {}) {
     const v = veredito(preco, ref);
     linhas.push(
       linhaDePreco('Vendedor', anuncio.minha ? 'você' : String(anuncio.vendedor ?? '')),
-      linhaDePreco('Preço pedido', [`${abrevia(preco)} ouro · `, colorido(v.txt, v.cor)]),
+      linhaDePreco('Preço pedido', [`${abrevia(preco)} ouro · `, el('span', { texto: v.txt, style: `color: ${v.cor}` })]),
     );
     if (Number.isFinite(restante)) linhas.push(linhaDePreco('Vence em', formataRestante(restante)));
   }
   return abreJanela({
     titulo: 'Inspecionar item',
     classe: 'janela-inspecao',
-    corpo: [preencheFicha(elem('div'), item, { arte: 96 }), el('div', { class: 'precos' }, linhas.map((l) => l.linha))],
+    corpo: [preencheFicha(el('div'), item, { arte: 96 }), el('div', { class: 'precos' }, linhas.map((l) => l.linha))],
   });
 }
 
@@ -112,13 +105,18 @@ const lugarDe = (jogo, origem) => (origem === 'bau' ? jogo.hideout?.chest : jogo
 
 /**
  * The List window for the item at `index` of the backpack (`mochila`) or chest (`bau`);
- * nothing opens for an empty place. Reads the market snapshot `feira` when there is one.
+ * nothing opens for an empty place. Reads the market snapshot `feira` when there is one; by
+ * default the game record's, which a listing then refreshes.
  * @param {object} jogo the game record, with its `command`
  * @param {{origem: 'mochila'|'bau', index: number}} lugar
  * @param {{feira?: {estado?: object}, aoAnunciar?: (item: object, preco: number) => void}} [opcoes]
  * @returns {{caixa: HTMLElement, fecha: () => void}|null}
  */
-export function anunciarItem(jogo, { origem, index }, { feira, aoAnunciar } = {}) {
+export function anunciarItem(
+  jogo,
+  { origem, index },
+  { feira = jogo.feira, aoAnunciar = () => jogo.feira?.atualizar?.() } = {},
+) {
   const item = lugarDe(jogo, origem)?.[index];
   if (!item) return null;
   const estado = feira?.estado ?? {};
@@ -129,15 +127,14 @@ export function anunciarItem(jogo, { origem, index }, { feira, aoAnunciar } = {}
   const ref = referencia(item);
   const sugerido = precoSugerido(item);
 
-  const nome = elem('div', 'anuncio-nome', item.nome);
-  nome.style.color = item.rar?.cor ?? '';
+  const nome = el('div', { class: 'anuncio-nome', texto: item.nome, style: `color: ${corDoItem(item)}` });
   const inspecionar = el('button', { type: 'button', class: 'btn-mini', texto: 'Inspecionar' });
   inspecionar.addEventListener('click', () => inspecionarItem(item));
   const cabeca = el('div', { class: 'anuncio-item' }, [
     iconeDoItem(item, 48),
     el('div', { class: 'anuncio-titulo' }, [
       nome,
-      elem('div', 'anuncio-sub', `${nomeDoSlot(item.slot)} · ${item.rar?.nome ?? ''} · ${origem === 'bau' ? 'do baú' : 'da mochila'}`),
+      el('div', { class: 'anuncio-sub', texto: `${nomeDoSlot(item.slot)} · ${item.rar?.nome ?? ''} · ${origem === 'bau' ? 'do baú' : 'da mochila'}` }),
     ]),
     inspecionar,
   ]);
@@ -159,14 +156,13 @@ export function anunciarItem(jogo, { origem, index }, { feira, aoAnunciar } = {}
   const anunciar = el('button', { type: 'submit', class: 'principal', texto: 'Anunciar' });
 
   const form = el('form', { class: 'anuncio-form', noValidate: true }, [
-    el('label', { class: 'anuncio-campo' }, [elem('span', 'rotulo', 'Vender por'), moeda]),
-    el('label', { class: 'anuncio-campo' }, [elem('span', 'rotulo', 'Preço'), el('span', { class: 'anuncio-preco' }, [campo, botaoSugerido])]),
+    el('label', { class: 'anuncio-campo' }, [el('span', { class: 'rotulo', texto: 'Vender por' }), moeda]),
+    el('label', { class: 'anuncio-campo' }, [el('span', { class: 'rotulo', texto: 'Preço' }), el('span', { class: 'anuncio-preco' }, [campo, botaoSugerido])]),
     el('div', { class: 'precos' }, [fReferencia, fRecebe, fComissao, fDeposito, fPrazo, fAnuncios].map((f) => f.linha)),
-    elem(
-      'p',
-      'anuncio-nota',
-      'Todos os jogadores veem o anúncio. Se ninguém comprar, o item volta para este personagem quando ele estiver em casa.',
-    ),
+    el('p', {
+      class: 'anuncio-nota',
+      texto: 'Todos os jogadores veem o anúncio. Se ninguém comprar, o item volta para este personagem quando ele estiver em casa.',
+    }),
     erro,
     el('div', { class: 'janela-botoes' }, [cancelar, anunciar]),
   ]);
@@ -181,7 +177,7 @@ export function anunciarItem(jogo, { origem, index }, { feira, aoAnunciar } = {}
     if (f.preco === null) {
       for (const { valor } of [fReferencia, fRecebe, fComissao, fDeposito]) valor.replaceChildren(SEM_VALOR);
     } else {
-      fReferencia.valor.replaceChildren(`${abrevia(ref)} · `, colorido(f.veredito.txt, f.veredito.cor));
+      fReferencia.valor.replaceChildren(`${abrevia(ref)} · `, el('span', { texto: f.veredito.txt, style: `color: ${f.veredito.cor}` }));
       fRecebe.valor.replaceChildren(`${abrevia(f.liquido)} ouro`);
       fComissao.valor.replaceChildren(`${abrevia(f.comissao)} ouro`);
       fDeposito.valor.replaceChildren(`${abrevia(f.deposito)} ouro`);
@@ -245,8 +241,9 @@ export function escolheItemParaAnunciar(jogo, { feira, aoAnunciar } = {}) {
     const botoes = (lugarDe(jogo, origem) ?? []).flatMap((item, index) => {
       if (!item) return [];
       const dica = `${item.nome} · ${item.rar?.nome ?? ''}`;
-      const botao = el('button', { type: 'button', class: 'escolha-item', title: dica, 'aria-label': dica }, [iconeDoItem(item, 34)]);
-      botao.style.borderColor = item.rar?.cor ?? '';
+      const botao = el('button', {
+        type: 'button', class: 'escolha-item', title: dica, 'aria-label': dica, style: `border-color: ${corDoItem(item)}`,
+      }, [iconeDoItem(item, 34)]);
       botao.addEventListener('click', () => {
         janela.fecha();
         anunciarItem(jogo, { origem, index }, { feira, aoAnunciar });
@@ -254,12 +251,12 @@ export function escolheItemParaAnunciar(jogo, { feira, aoAnunciar } = {}) {
       return [botao];
     });
     if (botoes.length === 0) return [];
-    return [el('section', { class: 'escolha-grupo' }, [elem('h3', 'rotulo', titulo), el('div', { class: 'escolha-itens' }, botoes)])];
+    return [el('section', { class: 'escolha-grupo' }, [el('h3', { class: 'rotulo', texto: titulo }), el('div', { class: 'escolha-itens' }, botoes)])];
   });
   janela = abreJanela({
     titulo: 'Anunciar item · escolha o item',
     classe: 'janela-escolha',
-    corpo: grupos.length > 0 ? grupos : [elem('p', 'escolha-vazia', 'Mochila e baú vazios. Traga loot de uma hunt para anunciar.')],
+    corpo: grupos.length > 0 ? grupos : [el('p', { class: 'escolha-vazia', texto: 'Mochila e baú vazios. Traga loot de uma hunt para anunciar.' })],
   });
   return janela;
 }

@@ -16,6 +16,8 @@ export function juntaLogs(doServidor, locais, max = LINHAS_MOSTRADAS) {
 export function createLogPanel(host) {
   const locais = [];
   let desenhado = null;
+  // The node of each line shown, by time and text: a line keeps its node from draw to draw.
+  let nos = new Map();
   return {
     /** A line of the page's own, stamped with the wall clock. */
     registra(html, t = Date.now()) {
@@ -27,7 +29,22 @@ export function createLogPanel(host) {
       const assinatura = assinaturaDoLog(linhas);
       if (assinatura === desenhado) return;
       desenhado = assinatura;
-      host.replaceChildren(...linhas.map((l) => el('div', { class: 'log-linha' }, nosDaLinha(l.html))));
+      const novos = new Map();
+      const ordem = linhas.map((l) => {
+        // A line repeated at the same time gets a node of its own, counted in front of the key.
+        let n = 0;
+        while (novos.has(`${n}|${l.t}|${l.html}`)) n++;
+        const chave = `${n}|${l.t}|${l.html}`;
+        const no = nos.get(chave) ?? el('div', { class: 'log-linha' }, nosDaLinha(l.html));
+        novos.set(chave, no);
+        return no;
+      });
+      nos = novos;
+      // New lines come in at the top and old ones leave at the bottom; the rest stay in place.
+      ordem.forEach((no, i) => {
+        if (host.children[i] !== no) host.insertBefore(no, host.children[i] ?? null);
+      });
+      while (host.children.length > ordem.length) host.lastElementChild.remove();
     },
   };
 }

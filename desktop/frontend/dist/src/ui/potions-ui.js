@@ -13,7 +13,7 @@ import {
   totalPotions,
   usePotion,
 } from '../game/potions.js';
-import { el } from './dom.js';
+import { el, poeTexto } from './dom.js';
 import { ligaDica } from './tooltip.js';
 
 const MENSAGEM_MS = 2000;
@@ -75,7 +75,7 @@ function criaCelula(id, aoBeber, maxHp) {
   return {
     caixa,
     pinta(n, esperando) {
-      if (contagem.textContent !== String(n)) contagem.textContent = String(n);
+      poeTexto(contagem, String(n));
       botao.disabled = n === 0 || esperando;
       caixa.classList.toggle('vazia', n === 0);
       const ctx = arte.getContext('2d');
@@ -183,22 +183,22 @@ export function createPotionsUI(host, jogo, getStats) {
     if (c.enabled !== undefined) ativa.checked = c.enabled;
     if (c.limiar !== undefined) {
       limiar.value = String(c.limiar);
-      limiarTexto.textContent = `${c.limiar}%`;
+      poeTexto(limiarTexto, `${c.limiar}%`);
     }
     if (c.minTier !== undefined) minimo.value = c.minTier;
   }
 
   function desenha() {
     const p = jogo.potions;
-    total.textContent = String(totalPotions(p));
+    poeTexto(total, String(totalPotions(p)));
     const cd = estadoDoCooldown(p?.cooldown);
     for (const [i, id] of POTION_IDS.entries()) celulas[i].pinta(potionCount(p, id), cd.fracao > 0);
     cdValor.style.width = `${(cd.fracao * 100).toFixed(1)}%`;
-    cdTexto.textContent = cd.texto;
+    poeTexto(cdTexto, cd.texto);
     const s = p?.stats ?? {};
-    disparos.valor.textContent = String(s.autoTriggers ?? 0);
-    usadas.valor.textContent = String(s.used ?? 0);
-    curado.valor.textContent = String(Math.round(s.healed ?? 0));
+    poeTexto(disparos.valor, String(s.autoTriggers ?? 0));
+    poeTexto(usadas.valor, String(s.used ?? 0));
+    poeTexto(curado.valor, String(Math.round(s.healed ?? 0)));
     sincroniza();
   }
 

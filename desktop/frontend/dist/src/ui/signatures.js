@@ -24,10 +24,11 @@ export function assinaturaDoInventario(jogo) {
   ].join('|');
 }
 
-export function assinaturaDaCasa(jogo) {
+/** @param {string} [inventario] the inventory signature, when already built */
+export function assinaturaDaCasa(jogo, inventario = assinaturaDoInventario(jogo)) {
   const casa = jogo.hideout ?? {};
   return [
-    assinaturaDoInventario(jogo),
+    inventario,
     assinaturaDeItens(casa.chest),
     JSON.stringify(casa.furniture ?? null),
     casa.lastResult,
@@ -38,8 +39,6 @@ export function assinaturaDaCasa(jogo) {
 }
 
 export const assinaturaDasPocoes = (jogo) => JSON.stringify(jogo.potions ?? null);
-
-export const assinaturaDoHeroi = (jogo) => `${jogo.cls}|${JSON.stringify(jogo.look ?? null)}`;
 
 /** The shown log: its length and its newest line. */
 export function assinaturaDoLog(linhas) {

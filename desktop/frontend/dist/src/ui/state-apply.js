@@ -9,7 +9,7 @@ const A_PARTE = new Set(['mercado', 'world', 'heroi']);
 /**
  * @param {object} jogo the page's record
  * @param {object} estado a state as the server sent it
- * @param {{agora: number, resolveAnim: (cls: string) => (role: string) => object|null, mercado?: object}} ctx
+ * @param {{agora: number, resolveAnim: (cls: string) => (role: string) => object|null}} ctx
  *   `agora` the page's monotonic time in ms; `resolveAnim(cls)` the clips of a class
  * @returns {{trocouClasse: boolean, trocouAparencia: boolean}}
  */

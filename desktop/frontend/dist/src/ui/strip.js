@@ -6,7 +6,9 @@ import { drawFoe, preloadEnemySprites } from '../art/enemies.js';
 import { wrapFrame } from '../art/frames.js';
 import { groundOffset } from '../art/grounding.js';
 import { createHomeScene } from '../art/home.js';
+import { clamp } from '../art/plot.js';
 import { createScenery, reducedMotion } from '../art/scenery.js';
+import { emCasa } from '../game/hideout.js';
 import { PAPEIS } from '../game/hero-clips.js';
 import { projectilePose } from '../game/projectile-path.js';
 
@@ -18,7 +20,7 @@ const FUNDO = '#0b080d';
 const COR_DA_FURIA = '#bd603b';
 const RIMA_DA_FURIA = [[-2, 0], [2, 0], [0, -2], [0, 2], [-1, -1], [1, -1]];
 const FONTE = '"Silkscreen", "Courier New", monospace';
-const limita = (v, a, b) => Math.min(b, Math.max(a, v));
+const SEM_INIMIGOS = Object.freeze([]);
 
 /** A painter that draws nothing, with the interface the skill and boss effects will fill. */
 export const PINTOR_VAZIO = Object.freeze({ tras() {}, frente() {} });
@@ -86,12 +88,23 @@ export function createStrip(canvas, jogo, opcoes = {}) {
   const criaCanvas = (w, h) => Object.assign(canvas.ownerDocument.createElement('canvas'), { width: w, height: h });
   let m = medidas(1, 1, jogo.world);
   let escala = 2;
+  // The drawing order of the foes, sorted again only when the list changed: a new state brings
+  // a new list, a local simulation adds to the same one.
+  let ordenados = { lista: null, tamanho: 0, ordem: SEM_INIMIGOS };
+
+  function inimigosEmOrdem() {
+    const lista = jogo.inimigos ?? SEM_INIMIGOS;
+    if (lista !== ordenados.lista || lista.length !== ordenados.tamanho) {
+      ordenados = { lista, tamanho: lista.length, ordem: emOrdemDeTamanho(lista) };
+    }
+    return ordenados.ordem;
+  }
 
   function ajusta(sheet) {
     m = medidas(canvas.clientWidth, canvas.clientHeight, jogo.world, globalThis.devicePixelRatio);
     canvas.width = m.largura;
     canvas.height = m.altura;
-    if (sheet?.cellH) escala = limita(Math.floor((jogo.world.chao - 14) / sheet.cellH), 1, ESCALA_MAX);
+    if (sheet?.cellH) escala = clamp(Math.floor((jogo.world.chao - 14) / sheet.cellH), 1, ESCALA_MAX);
   }
 
   function heroi(sheet, flip, agora, reduzido) {
@@ -136,7 +149,7 @@ export function createStrip(canvas, jogo, opcoes = {}) {
   function silhuetaDeMonstro(foe, chao) {
     const s = (foe.size ?? 1) * escala * 9;
     const bob = 1.6 * Math.sin(foe.fase ?? 0);
-    const alfa = foe.morto > 0 ? limita(foe.morto / 0.45, 0, 1) : 1;
+    const alfa = foe.morto > 0 ? clamp(foe.morto / 0.45, 0, 1) : 1;
     ctx.save();
     ctx.globalAlpha = alfa;
     ctx.fillStyle = '#00000055';
@@ -173,7 +186,7 @@ export function createStrip(canvas, jogo, opcoes = {}) {
       ctx.fillStyle = '#00000099';
       ctx.fillRect(foe.x - bw / 2, y, bw, 3);
       ctx.fillStyle = foe.boss ? '#e3a44b' : '#d1466f';
-      ctx.fillRect(foe.x - bw / 2, y, bw * limita(foe.hp / foe.maxHp, 0, 1), 3);
+      ctx.fillRect(foe.x - bw / 2, y, bw * clamp(foe.hp / foe.maxHp, 0, 1), 3);
     }
   }
 
@@ -206,14 +219,14 @@ export function createStrip(canvas, jogo, opcoes = {}) {
 
   function miudos() {
     for (const p of jogo.particulas ?? []) {
-      ctx.globalAlpha = limita(p.vida, 0, 1);
+      ctx.globalAlpha = clamp(p.vida, 0, 1);
       ctx.fillStyle = p.cor;
       ctx.fillRect(Math.round(p.x), Math.round(p.y), 2, 2);
     }
     for (const bau of jogo.baus ?? []) {
       const t = 1 - bau.vida / 1.1;
-      const y = bau.y - Math.sin(limita(t, 0, 1) * Math.PI) * 16;
-      ctx.globalAlpha = limita(bau.vida, 0, 1);
+      const y = bau.y - Math.sin(clamp(t, 0, 1) * Math.PI) * 16;
+      ctx.globalAlpha = clamp(bau.vida, 0, 1);
       ctx.fillStyle = '#6b4a2c';
       ctx.fillRect(Math.round(bau.x - 6), Math.round(y - 8), 13, 9);
       ctx.fillStyle = '#e3a44b';
@@ -221,7 +234,7 @@ export function createStrip(canvas, jogo, opcoes = {}) {
     }
     ctx.textAlign = 'center';
     for (const p of jogo.pops ?? []) {
-      ctx.globalAlpha = limita(p.vida, 0, 1);
+      ctx.globalAlpha = clamp(p.vida, 0, 1);
       ctx.font = p.grande ? `700 13px ${FONTE}` : `400 11px ${FONTE}`;
       ctx.fillStyle = '#000000aa';
       ctx.fillText(p.texto ?? '', p.x + 1, p.y + 1);
@@ -233,7 +246,7 @@ export function createStrip(canvas, jogo, opcoes = {}) {
 
   function render(sheet, flip = false, dt = 0) {
     const reduzido = reducedMotion(jogo);
-    const emCasa = jogo.hideout?.location === 'home';
+    const naCasa = emCasa(jogo);
     ctx.setTransform(m.dpr, 0, 0, m.dpr, 0, 0);
     ctx.imageSmoothingEnabled = false;
     ctx.fillStyle = FUNDO;
@@ -244,7 +257,7 @@ export function createStrip(canvas, jogo, opcoes = {}) {
     if (t > 0.2) {
       ctx.translate(Math.round((random() * 2 - 1) * t), Math.round((random() * 2 - 1) * t * 0.4));
     }
-    if (emCasa) casa.draw(ctx, dt);
+    if (naCasa) casa.draw(ctx, dt);
     else cenario.draw(ctx, dt);
     const agora = agoraDaFaixa(jogo, relogioDaPagina());
     const chao = jogo.world.chao;
@@ -254,15 +267,15 @@ export function createStrip(canvas, jogo, opcoes = {}) {
       face: (h?.face < 0 ? -1 : 1) * (flip ? -1 : 1),
       escala,
     };
-    if (!emCasa) pintorDeChefes.tras(ctx, jogo, agora);
-    for (const foe of emOrdemDeTamanho(jogo.inimigos ?? [])) {
+    if (!naCasa) pintorDeChefes.tras(ctx, jogo, agora);
+    for (const foe of inimigosEmOrdem()) {
       if (foe.sumiu) continue;
       if (!drawFoe(ctx, foe, chao, agora, reduzido)) silhuetaDeMonstro(foe, chao);
     }
-    if (!emCasa) pintorDeSkills.tras(ctx, jogo, agora, corpo);
+    if (!naCasa) pintorDeSkills.tras(ctx, jogo, agora, corpo);
     heroi(sheet, flip, agora, reduzido);
-    (emCasa ? casa : cenario).shadeScene(ctx);
-    if (!emCasa) {
+    (naCasa ? casa : cenario).shadeScene(ctx);
+    if (!naCasa) {
       pintorDeSkills.frente(ctx, jogo, agora, corpo);
       pintorDeChefes.frente(ctx, jogo, agora);
     }

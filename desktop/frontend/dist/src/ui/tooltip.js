@@ -1,10 +1,40 @@
 // The page's one floating tooltip. It lives on the body, outside the zoomed client box, so its
 // coordinates are the window's own and the pointer's client position needs no conversion.
 
-const AFASTAMENTO = 14;
-const AFASTAMENTO_VIRADO = 12;
-const MARGEM_DA_BORDA = 6;
 const MINIMO = 4;
+const DICA = { vao: 14, vaoVirado: 12, margem: 6, vira: true };
+
+/**
+ * Where a floating box's top-left corner goes in the window: `vao` px right of and below the
+ * anchor; when that would come within `margem` px of the right or bottom edge, it flips to the
+ * anchor's other side `vaoVirado` px away (`vira`) or else slides back inside; never closer than
+ * 4 px to the top or left edge.
+ * @param {{x: number, y: number}} ancora client coordinates
+ * @param {{largura: number, altura: number}} caixa
+ * @param {{largura: number, altura: number}} janela
+ * @param {{vao?: number, vaoVirado?: number, margem?: number, vira?: boolean}} [opcoes]
+ * @returns {{x: number, y: number}}
+ */
+export function posicaoNaJanela(ancora, caixa, janela, { vao = 0, vaoVirado = vao, margem = MINIMO, vira = false } = {}) {
+  const eixo = (a, tamanho, total) => {
+    const v = a + vao;
+    if (v + tamanho <= total - margem) return Math.max(MINIMO, v);
+    return Math.max(MINIMO, vira ? a - vaoVirado - tamanho : total - margem - tamanho);
+  };
+  return { x: eixo(ancora.x, caixa.largura, janela.largura), y: eixo(ancora.y, caixa.altura, janela.altura) };
+}
+
+/** Measures the fixed-position element `e` and moves it to `posicaoNaJanela` of `ancora`. */
+export function colocaNaJanela(e, ancora, opcoes) {
+  const { x, y } = posicaoNaJanela(
+    ancora,
+    { largura: e.offsetWidth, altura: e.offsetHeight },
+    { largura: innerWidth, altura: innerHeight },
+    opcoes,
+  );
+  e.style.left = `${x}px`;
+  e.style.top = `${y}px`;
+}
 
 /**
  * Where the tooltip's top-left corner goes: right of and below the pointer, flipped to the left
@@ -15,13 +45,7 @@ const MINIMO = 4;
  * @param {{largura: number, altura: number}} janela
  * @returns {{x: number, y: number}}
  */
-export function posicaoDaDica(ponteiro, dica, janela) {
-  let x = ponteiro.x + AFASTAMENTO;
-  let y = ponteiro.y + AFASTAMENTO;
-  if (x + dica.largura > janela.largura - MARGEM_DA_BORDA) x = ponteiro.x - AFASTAMENTO_VIRADO - dica.largura;
-  if (y + dica.altura > janela.altura - MARGEM_DA_BORDA) y = ponteiro.y - AFASTAMENTO_VIRADO - dica.altura;
-  return { x: Math.max(MINIMO, x), y: Math.max(MINIMO, y) };
-}
+export const posicaoDaDica = (ponteiro, dica, janela) => posicaoNaJanela(ponteiro, dica, janela, DICA);
 
 let dica = null;
 
@@ -51,13 +75,7 @@ export function mostraDica(conteudo, evento) {
 /** Follows the pointer; does nothing while the tooltip is hidden. */
 export function moveDica(evento) {
   if (!dica || dica.hidden) return;
-  const { x, y } = posicaoDaDica(
-    { x: evento.clientX, y: evento.clientY },
-    { largura: dica.offsetWidth, altura: dica.offsetHeight },
-    { largura: innerWidth, altura: innerHeight },
-  );
-  dica.style.left = `${x}px`;
-  dica.style.top = `${y}px`;
+  colocaNaJanela(dica, { x: evento.clientX, y: evento.clientY }, DICA);
 }
 
 /** Hides the tooltip (its content is dropped so stale canvases are not kept alive). */
