@@ -1,6 +1,6 @@
-// Frame times of the combat strip on a fixed, seeded boss fight, in headless Chromium and in the
-// real desktop window (WebKitGTK under Xvfb), each against an empty frame measured on the same
-// canvas in the same run. The page (bench/strip/) runs inside a copy of the front-end tree and
+// Frame times of the combat strip in each class's busiest seeded boss fight, in headless Chromium
+// and in the real desktop window (WebKitGTK under Xvfb), each against an empty frame measured on
+// the same canvas in the same run. The page (bench/strip/) runs inside a copy of the front-end tree and
 // posts its figures to a stand-in game server. Targets: p99 at most 4 ms in Chromium and 8 ms in
 // the window.
 import { spawn } from 'node:child_process';
@@ -23,7 +23,7 @@ function arvore() {
   cpSync(join(RAIZ, 'desktop/frontend/dist'), pasta, { recursive: true });
   cpSync(join(RAIZ, 'bench/strip/bench.html'), join(pasta, 'index.html'));
   mkdirSync(join(pasta, 'bench'));
-  cpSync(join(RAIZ, 'bench/strip/medida.js'), join(pasta, 'bench/medida.js'));
+  for (const f of ['medida.js', 'luta.js']) cpSync(join(RAIZ, 'bench/strip', f), join(pasta, 'bench', f));
   return pasta;
 }
 
@@ -87,10 +87,14 @@ async function naJanela(pasta) {
 function mostra(nome, r) {
   if (r.erro) throw new Error(`${nome}: ${r.erro}`);
   const f = (q) => `p50 ${q.p50.toFixed(2)} ms, p99 ${q.p99.toFixed(2)} ms, max ${q.max.toFixed(2)} ms`;
-  console.log(`${nome} (${r.largura} × ${r.altura} canvas; ${JSON.stringify(r.cena)})`);
-  console.log(`  empty frame: ${f(r.vazio)}`);
-  console.log(`  boss fight:  ${f(r.cheio)}; ratio of p99 to the empty frame ${(r.cheio.p99 / Math.max(r.vazio.p99, 0.01)).toFixed(1)}`);
-  console.log(`  target p99 <= ${ALVOS[nome]} ms: ${r.cheio.p99 <= ALVOS[nome] ? 'met' : 'NOT met'}`);
+  console.log(`${nome} (${r.largura} × ${r.altura} canvas)`);
+  console.log(`  empty frame:        ${f(r.vazio)}`);
+  for (const [cls, q] of Object.entries(r.classes)) {
+    const razao = (q.p99 / Math.max(r.vazio.p99, 0.01)).toFixed(1);
+    console.log(`  ${cls.padEnd(12)} fight: ${f(q)}; ${q.efeitos} effect records on average; p99 / empty ${razao}`);
+  }
+  const pior = Math.max(...Object.values(r.classes).map((q) => q.p99));
+  console.log(`  target p99 <= ${ALVOS[nome]} ms in every class: ${pior <= ALVOS[nome] ? 'met' : 'NOT met'} (worst ${pior.toFixed(2)} ms)`);
 }
 
 const pasta = arvore();

@@ -1,44 +1,25 @@
-// Frame times of the combat strip on a fixed, seeded boss fight in the rain forest (boss, a full
-// wave, projectiles, pop-ups, rain), against an empty frame (the clear alone) on the same canvas.
-// The page posts its figures to /api/bench, which the runner's stand-in server receives.
-import { buildCharacter, lookInicial, preloadArcher } from '../src/art/heroes.js';
-import { goHunt } from '../src/game/expedition.js';
-import { resolveAnimDe, setAnim } from '../src/game/hero-clips.js';
-import { HUNTS } from '../src/game/hunts.js';
+// Frame times of the combat strip in the busiest fight of each class (every skill cast as soon as
+// a swing allows, the boss telegraphing without pause, a full wave, rain), against an empty frame
+// (the clear alone) on the same canvas. The fight runs on by one tick before each frame, outside
+// the measured time, so every beat of every effect is drawn. The page posts its figures to
+// /api/bench, which the runner's stand-in server receives.
+import { buildCharacter, lookInicial, preloadArcher, preloadBarbarian, preloadCasters, preloadCrossbowman, preloadWarrior } from '../src/art/heroes.js';
+import { preloadSpellArt } from '../src/art/spell-art.js';
+import { CLASS_IDS } from '../src/game/classes.js';
 import { semeado } from '../src/game/seeded-random.js';
-import { spawn } from '../src/game/spawn.js';
-import { createGame } from '../src/game/state.js';
-import { stats } from '../src/game/stats.js';
-import { tick } from '../src/game/tick.js';
 import { createStrip } from '../src/ui/strip.js';
+import { criaLuta } from './luta.js';
 
 const QUADROS = 400;
 const AQUECIMENTO = 60;
+const PREPARO = 400;
 
-function luta() {
-  const jogo = createGame('archer');
-  jogo.hideout.unlocked = HUNTS.length - 1;
-  goHunt(jogo, 0);
-  Object.assign(jogo.heroi, { nivel: 40 });
-  const random = semeado(9);
-  const resolve = resolveAnimDe('archer');
-  jogo.killsNoStage = 33;
-  // Long enough for the fight to be under way, then on until arrows are in flight.
-  for (let i = 0; i < 400 || (i < 4000 && (jogo.tiros.length < 2 || jogo.pops.length < 3)); i++) {
-    if (!jogo.inimigos.some((f) => f.boss && !(f.morto > 0))) spawn(jogo, true, 0, false, false, random).hp = 1e9;
-    if (jogo.inimigos.length < 4) for (let k = 0; k < 3; k++) spawn(jogo, false, 46 * k, false, false, random);
-    jogo.heroi.hp = stats(jogo).maxHp;
-    tick(jogo, setAnim, resolve, random);
-  }
-  setAnim(jogo.heroi, jogo.heroi.anim?.role ?? 'idle');
-  return jogo;
-}
-
-function mede(quadro) {
+function mede(quadro, antes = () => {}) {
   const tempos = [];
   for (let i = 0; i < AQUECIMENTO + QUADROS; i++) {
+    antes();
     const t0 = performance.now();
-    quadro(i);
+    quadro();
     const t1 = performance.now();
     if (i >= AQUECIMENTO) tempos.push(t1 - t0);
   }
@@ -48,30 +29,39 @@ function mede(quadro) {
 }
 
 async function roda() {
-  await preloadArcher();
+  await Promise.all([preloadWarrior(), preloadArcher(), preloadBarbarian(), preloadCrossbowman(), preloadCasters(), preloadSpellArt()]);
   const canvas = globalThis.document.getElementById('faixa');
   // The strip as the client lays it out at 1200 × 800: 810 × 294.
   Object.assign(canvas.style, { width: '810px', height: '294px', display: 'block' });
-  const jogo = luta();
-  const faixa = createStrip(canvas, jogo, { random: semeado(3) });
-  const sheet = buildCharacter('archer', lookInicial('archer'));
-  faixa.ajusta(sheet);
-  await faixa.selectMap(jogo.mapId);
   const ctx = canvas.getContext('2d');
   // Reading one pixel makes the canvas finish its drawing inside the measured time.
   const termina = () => ctx.getImageData(0, 0, 1, 1);
-  const vazio = mede(() => {
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.fillStyle = '#0b080d';
-    ctx.fillRect(0, 0, canvas.width, canvas.height);
-    termina();
-  });
-  const cheio = mede(() => {
-    faixa.render(sheet, false, 1 / 60);
-    termina();
-  });
-  const cena = { inimigos: jogo.inimigos.length, tiros: jogo.tiros.length, pops: jogo.pops.length, particulas: jogo.particulas.length };
-  return { vazio, cheio, cena, largura: canvas.width, altura: canvas.height, agente: globalThis.navigator.userAgent };
+  const classes = {};
+  let vazio = null;
+  for (const cls of CLASS_IDS) {
+    const { jogo, passo } = criaLuta(cls);
+    for (let i = 0; i < PREPARO; i++) passo();
+    const faixa = createStrip(canvas, jogo, { random: semeado(3) });
+    const sheet = buildCharacter(cls, lookInicial(cls));
+    faixa.ajusta(sheet);
+    await faixa.selectMap(jogo.mapId);
+    vazio ??= mede(() => {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.fillStyle = '#0b080d';
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      termina();
+    });
+    let efeitos = 0;
+    const luta = mede(() => {
+      faixa.render(sheet, false, 1 / 60);
+      termina();
+    }, () => {
+      passo();
+      efeitos += jogo.fx.length + jogo.golpes.length + jogo.tiros.length;
+    });
+    classes[cls] = { ...luta, efeitos: Math.round(efeitos / (AQUECIMENTO + QUADROS)) };
+  }
+  return { vazio, classes, largura: canvas.width, altura: canvas.height, agente: globalThis.navigator.userAgent };
 }
 
 roda().then(

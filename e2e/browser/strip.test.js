@@ -97,3 +97,72 @@ test('the strip draws the foe, then the hero, then the pop-up over both', async 
   assert.ok(r.popVisto > 5, `the pop-up's own colour shows over the hero (${r.popVisto} pixels)`);
   await pagina.close();
 });
+
+// Each effect is drawn over an otherwise identical frame at the same clock: it must change the
+// picture during its life and leave no pixel behind before its start or after its end.
+test('skill, spell and boss effects show during their life only', async () => {
+  const { pagina, problemas } = await amb.novaPagina();
+  await pagina.waitForSelector('.auth-cartao, .cliente');
+  const r = await pagina.evaluate(async () => {
+    const { createStrip } = await import('/src/ui/strip.js');
+    const { createGame } = await import('/src/game/state.js');
+    const { buildCharacter, lookInicial, preloadWarrior } = await import('/src/art/heroes.js');
+    const { preloadSpellArt } = await import('/src/art/spell-art.js');
+    await Promise.all([preloadWarrior(), preloadSpellArt()]);
+    const jogo = createGame('warrior');
+    jogo.hideout.location = 'dungeon';
+    jogo.rodando = false;
+    const canvas = document.createElement('canvas');
+    Object.assign(canvas.style, { width: `${jogo.world.w}px`, height: `${jogo.world.h}px`, display: 'block' });
+    document.body.append(canvas);
+    Object.defineProperty(globalThis, 'devicePixelRatio', { value: 1, configurable: true });
+    const faixa = createStrip(canvas, jogo);
+    const sheet = buildCharacter('warrior', lookInicial('warrior'));
+    faixa.ajusta(sheet);
+    await faixa.selectMap('rainwood');
+    const chao = jogo.world.chao;
+    jogo.heroi = { ...jogo.heroi, x: 150, face: 1, anim: { role: 'idle' }, at: 0, morto: 0, flash: 0, buffs: {} };
+    const quadro = (agora, fx, inimigos = []) => {
+      Object.assign(jogo, { relogio: agora, fx, inimigos, golpes: [], tiros: [], pops: [] });
+      faixa.render(sheet, false, 0);
+      return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    };
+    const diferentes = (a, b) => {
+      let n = 0;
+      for (let i = 0; i < a.length; i += 4) if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) n++;
+      return n;
+    };
+    const chefe = (cast) => ({
+      id: 7, x: 260, face: -1, size: 2.4, sprite: 'sem-arte', boss: true, hp: 10, maxHp: 10, morto: 0, ferido: 0, fase: 0,
+      t: { bossSkill: 'sismo' }, bossCast: cast, bossBuffUntil: 0,
+    });
+    const efeitos = [
+      ['release of the sword wave', { tipo: 'lanca', skill: 'lamina', cor: '#8fd3ff', ini: 1, dur: 0.35 }, 0.15],
+      ['hit of the piercing arrow', { tipo: 'acerto', skill: 'perfurante', cor: '#c7a5ff', ini: 1, dur: 0.4, x: 220, y: chao - 24 }, 0.1],
+      ['explosion', { tipo: 'explosao', x: 230, y: chao - 20, raio: 55, cor: '#ff9a3c', ini: 1, dur: 1.4 }, 0.3],
+      ['bloody spin', { tipo: 'giro', x: 150, raio: 70, cor: '#e0263a', ini: 1, dur: 0.55 }, 0.25],
+      ['healing totem', { tipo: 'totem', skill: 'healtotem', x: 120, ini: 1, dur: 6, cor: '#91e8a0' }, 1],
+      ['boss impact', { tipo: 'boss-impact', skill: 'sismo', cor: '#edbd7c', sourceId: 7, x: 150, y: chao - 28, ini: 1, dur: 0.65 }, 0.2],
+    ];
+    const resultados = {};
+    for (const [nome, efeito, meio] of efeitos) {
+      const em = (agora) => diferentes(quadro(agora, [efeito]), quadro(agora, []));
+      resultados[nome] = { antes: em(0.9), durante: em(1 + meio), depois: em(1 + efeito.dur + 0.05) };
+    }
+    // The telegraph lives on the boss record, not in the effect list.
+    const lancando = { ini: 1, until: 2.1 };
+    resultados['boss telegraph'] = {
+      antes: diferentes(quadro(1.5, [], [chefe(null)]), quadro(1.5, [], [chefe(null)])),
+      durante: diferentes(quadro(1.5, [], [chefe(lancando)]), quadro(1.5, [], [chefe(null)])),
+      depois: diferentes(quadro(2.2, [], [chefe(lancando)]), quadro(2.2, [], [chefe(null)])),
+    };
+    return resultados;
+  });
+  for (const [nome, { antes, durante, depois }] of Object.entries(r)) {
+    assert.equal(antes, 0, `${nome}: nothing before its start`);
+    assert.ok(durante > 40, `${nome}: drawn during its life (${durante} pixels changed)`);
+    assert.equal(depois, 0, `${nome}: nothing after its end`);
+  }
+  assert.deepEqual(problemas, []);
+  await pagina.close();
+});

@@ -16,6 +16,7 @@ import { statsLembrados } from './game/stats-cache.js';
 import { createAnalyser } from './ui/analyser.js';
 import { createAttributesUI } from './ui/attributes-ui.js';
 import { createCharSelect } from './ui/char-select.js';
+import { createFichaCombate } from './ui/combat-sheet.js';
 import { el } from './ui/dom.js';
 import { createHideoutUI } from './ui/hideout.js';
 import { createHuntSelect } from './ui/hunt-select.js';
@@ -23,6 +24,7 @@ import { criaEscritor, criaHud, linhaDoChefe } from './ui/hud.js';
 import { createInventoryUI } from './ui/inventory-ui.js';
 import { createLogPanel } from './ui/log-panel.js';
 import { createPotionsUI } from './ui/potions-ui.js';
+import { createSkillHud } from './ui/skill-hud.js';
 import { assinaturaDaCasa, assinaturaDasPocoes, assinaturaDoInventario, criaAssinaturas } from './ui/signatures.js';
 import { aplicaEstado } from './ui/state-apply.js';
 import { createStrip } from './ui/strip.js';
@@ -161,7 +163,8 @@ export function bootClient(raiz, ctx) {
     document.documentElement.style.setProperty('--zoom', String(zoomDaJanela(innerWidth, innerHeight)));
   ajustaZoom();
   const { caixa, ids, painelAnalise } = montaLayout(ctx.conta?.usuario ?? '');
-  raiz.replaceChildren(el('div', { class: 'pagina-cliente' }, [caixa]));
+  const pagina = el('div', { class: 'pagina-cliente' }, [caixa]);
+  raiz.replaceChildren(pagina);
 
   const jogo = createGame('warrior');
   jogo.look = lookInicial('warrior');
@@ -231,6 +234,8 @@ export function bootClient(raiz, ctx) {
 
   const inventario = createInventoryUI(ids['pane-inv'], jogo);
   const pocoes = createPotionsUI(ids['pane-potions'], jogo, () => statsLembrados(jogo));
+  const ficha = createFichaCombate(pagina, jogo, () => statsLembrados(jogo));
+  const barraDeSkills = createSkillHud(ids['skill-bar'], jogo, { stats: () => statsLembrados(jogo) });
   const analise = createAnalyser(ids['pane-hunt'], jogo);
   const atributos = createAttributesUI(ids.atributos, jogo, {
     stats: () => statsLembrados(jogo),
@@ -244,6 +249,7 @@ export function bootClient(raiz, ctx) {
   };
   paineis.inventario.push(() => inventario.desenha());
   paineis.pocoes.push(() => pocoes.desenha());
+  paineis.estado.push(() => ficha.atualiza());
   paineis.texto.push(() => {
     if (!emCasa(jogo)) analise.desenha();
     if (aberto('atributos')) atributos.desenha();
@@ -466,7 +472,10 @@ export function bootClient(raiz, ctx) {
       const ritmo = h.estado === 'attacking' ? S.ritmo : 1;
       h.at = advanceVisualFrame(h.at, h.anim, dt, jogo.velocidade * ritmo);
     }
-    if (!aberto('mercado') && !aberto('arena')) faixa.render(sheet, false, dt);
+    if (!aberto('mercado') && !aberto('arena')) {
+      faixa.render(sheet, false, dt);
+      barraDeSkills.desenha();
+    }
     pintaHud(jogo, S);
     pintaChefe();
     acumuladoDeTexto += dt;
@@ -511,6 +520,7 @@ export function bootClient(raiz, ctx) {
       canal.stop();
       loop.parar();
       selecao.parar();
+      ficha.destroy();
       for (const limpa of limpezas.splice(0)) limpa();
     },
   };

@@ -2,12 +2,14 @@
 // kept square. It decides nothing: every frame is a function of the last state, the local
 // simulation clock that runs on between states, and the ambience of the backdrop. Everything
 // costly (frames, backdrops, silhouettes) is prepared once; a frame copies canvases.
+import { createBossFx } from '../art/boss-fx.js';
 import { drawFoe, preloadEnemySprites } from '../art/enemies.js';
 import { wrapFrame } from '../art/frames.js';
 import { groundOffset } from '../art/grounding.js';
 import { createHomeScene } from '../art/home.js';
 import { clamp } from '../art/plot.js';
 import { createScenery, reducedMotion } from '../art/scenery.js';
+import { createSkillFx } from '../art/skill-fx.js';
 import { emCasa } from '../game/hideout.js';
 import { PAPEIS } from '../game/hero-clips.js';
 import { projectilePose } from '../game/projectile-path.js';
@@ -21,9 +23,6 @@ const COR_DA_FURIA = '#bd603b';
 const RIMA_DA_FURIA = [[-2, 0], [2, 0], [0, -2], [0, 2], [-1, -1], [1, -1]];
 const FONTE = '"Silkscreen", "Courier New", monospace';
 const SEM_INIMIGOS = Object.freeze([]);
-
-/** A painter that draws nothing, with the interface the skill and boss effects will fill. */
-export const PINTOR_VAZIO = Object.freeze({ tras() {}, frente() {} });
 
 /**
  * The world's size on screen for a canvas laid out at `rw` × `rh`: never below 1, equal on both
@@ -75,14 +74,14 @@ function silhueta(frame, criaCanvas) {
 /**
  * @param {HTMLCanvasElement} canvas
  * @param {object} jogo the page's game record, kept up to date by the shell
- * @param {{pintorDeSkills?: object, pintorDeChefes?: object, agora?: () => number, random?: () => number}} [opcoes]
+ * @param {{agora?: () => number, random?: () => number}} [opcoes]
  */
 export function createStrip(canvas, jogo, opcoes = {}) {
   const ctx = canvas.getContext('2d');
   const cenario = createScenery(jogo);
   const casa = createHomeScene(jogo);
-  const pintorDeSkills = opcoes.pintorDeSkills ?? PINTOR_VAZIO;
-  const pintorDeChefes = opcoes.pintorDeChefes ?? PINTOR_VAZIO;
+  const skills = createSkillFx(ctx, jogo);
+  const chefes = createBossFx(ctx, jogo);
   const relogioDaPagina = opcoes.agora ?? (() => performance.now());
   const random = opcoes.random ?? Math.random;
   const criaCanvas = (w, h) => Object.assign(canvas.ownerDocument.createElement('canvas'), { width: w, height: h });
@@ -267,17 +266,17 @@ export function createStrip(canvas, jogo, opcoes = {}) {
       face: (h?.face < 0 ? -1 : 1) * (flip ? -1 : 1),
       escala,
     };
-    if (!naCasa) pintorDeChefes.tras(ctx, jogo, agora);
+    if (!naCasa) chefes.behind(agora);
     for (const foe of inimigosEmOrdem()) {
       if (foe.sumiu) continue;
       if (!drawFoe(ctx, foe, chao, agora, reduzido)) silhuetaDeMonstro(foe, chao);
     }
-    if (!naCasa) pintorDeSkills.tras(ctx, jogo, agora, corpo);
+    if (!naCasa) skills.atras(agora, corpo);
     heroi(sheet, flip, agora, reduzido);
     (naCasa ? casa : cenario).shadeScene(ctx);
     if (!naCasa) {
-      pintorDeSkills.frente(ctx, jogo, agora, corpo);
-      pintorDeChefes.frente(ctx, jogo, agora);
+      skills.frente(agora, corpo);
+      chefes.front(agora);
     }
     tiros(agora);
     miudos();
