@@ -92,6 +92,7 @@ function mostra(nome, r) {
   for (const [cls, q] of Object.entries(r.classes)) {
     const razao = (q.p99 / Math.max(r.vazio.p99, 0.01)).toFixed(1);
     console.log(`  ${cls.padEnd(12)} fight: ${f(q)}; ${q.efeitos} effect records on average; p99 / empty ${razao}`);
+    console.log(`  ${''.padEnd(12)} without effects: ${f(q.semEfeitos)}`);
   }
   const pior = Math.max(...Object.values(r.classes).map((q) => q.p99));
   console.log(`  target p99 <= ${ALVOS[nome]} ms in every class: ${pior <= ALVOS[nome] ? 'met' : 'NOT met'} (worst ${pior.toFixed(2)} ms)`);

@@ -1,5 +1,6 @@
-// The busiest fight the strip meets: a seeded boss fight in which the hero casts every skill of
-// its class as soon as a swing allows and the boss telegraphs again as soon as it may. Run by the
+// The busiest fight the strip meets: a seeded boss fight in which the hero casts the skills of its
+// class in turn, each again 3.5 s after its use, and the boss telegraphs again as soon
+// as it may. Run by the
 // real tick, so every effect record is the simulation's own. Shared by the strip bench and the
 // review pictures; it runs in the page.
 import { goHunt } from '../src/game/expedition.js';
@@ -32,7 +33,8 @@ export function criaLuta(cls, { mapa = 'rainwood', semente = 9, aranha = false }
     const h = jogo.heroi;
     h.hp = S.maxHp;
     if (S.usaMana) h.mana = S.manaMax;
-    h.recarga = {};
+    // Cooldowns cut to 3.5 s, not cleared: a cleared one would let the first skill win every swing.
+    h.recarga = Object.fromEntries(Object.entries(h.recarga ?? {}).map(([id, s]) => [id, Math.min(s, 3.5)]));
     tick(jogo, setAnim, resolve, random);
     if (jogo.hideout.location === 'home') goHunt(jogo, jogo.hideout.huntIndex);
   }

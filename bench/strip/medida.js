@@ -1,6 +1,6 @@
-// Frame times of the combat strip in the busiest fight of each class (every skill cast as soon as
-// a swing allows, the boss telegraphing without pause, a full wave, rain), against an empty frame
-// (the clear alone) on the same canvas. The fight runs on by one tick before each frame, outside
+// Frame times of the combat strip in the busiest fight of each class (the skills cast in turn,
+// each again 3.5 s after its use, the boss telegraphing without pause, a full wave, rain),
+// against an empty frame (the clear alone) on the same canvas. The fight runs on by one tick before each frame, outside
 // the measured time, so every beat of every effect is drawn. The page posts its figures to
 // /api/bench, which the runner's stand-in server receives.
 import { buildCharacter, lookInicial, preloadArcher, preloadBarbarian, preloadCasters, preloadCrossbowman, preloadWarrior } from '../src/art/heroes.js';
@@ -10,7 +10,7 @@ import { semeado } from '../src/game/seeded-random.js';
 import { createStrip } from '../src/ui/strip.js';
 import { criaLuta } from './luta.js';
 
-const QUADROS = 400;
+const QUADROS = 1000;
 const AQUECIMENTO = 60;
 const PREPARO = 400;
 
@@ -59,7 +59,18 @@ async function roda() {
       passo();
       efeitos += jogo.fx.length + jogo.golpes.length + jogo.tiros.length;
     });
-    classes[cls] = { ...luta, efeitos: Math.round(efeitos / (AQUECIMENTO + QUADROS)) };
+    // The same fight with its effect records set aside while drawing: what the effects cost.
+    const semEfeitos = mede(() => {
+      const { fx, golpes } = jogo;
+      const lancando = jogo.inimigos.map((f) => f.bossCast);
+      Object.assign(jogo, { fx: [], golpes: [] });
+      for (const f of jogo.inimigos) f.bossCast = null;
+      faixa.render(sheet, false, 1 / 60);
+      termina();
+      Object.assign(jogo, { fx, golpes });
+      jogo.inimigos.forEach((f, i) => (f.bossCast = lancando[i]));
+    }, passo);
+    classes[cls] = { ...luta, semEfeitos, efeitos: Math.round(efeitos / (AQUECIMENTO + QUADROS)) };
   }
   return { vazio, classes, largura: canvas.width, altura: canvas.height, agente: globalThis.navigator.userAgent };
 }

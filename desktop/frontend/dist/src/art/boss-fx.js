@@ -2,7 +2,7 @@
 // a cast bar with the skill's name, a badge while the boss is empowered, and the impact of each
 // skill when it lands. A function of the clock and the record only.
 import { bossSkill, bossSkillPorId } from '../game/boss-skills.js';
-import { drawMaterial } from './fx-kit.js';
+import { drawLabel, drawMaterial } from './fx-kit.js';
 import { clamp } from './plot.js';
 import { reducedMotion } from './scenery.js';
 
@@ -168,18 +168,14 @@ export function createBossFx(ctx, game) {
     ctx.fillRect(foe.x - 30, L + 5, 60, 4);
     ctx.fillStyle = sk.cor;
     ctx.fillRect(foe.x - 29, L + 6, 58 * p, 2);
-    ctx.font = '10px sans-serif';
-    ctx.fillText(sk.nome, foe.x, L);
+    drawLabel(ctx, sk.nome, foe.x, L, '10px sans-serif', sk.cor);
   }
 
   function selo(q, foe, sk) {
     ctx.globalAlpha = 0.85;
     ctx.fillStyle = FUNDO_DO_SELO;
     ctx.fillRect(foe.x - 22, Math.max(5, q.chao - 103), 44, 13);
-    ctx.fillStyle = sk.cor;
-    ctx.font = 'bold 10px sans-serif';
-    // Held inside the badge by the text's own width limit, which needs no measuring.
-    ctx.fillText(textoDoSelo(sk), foe.x, Math.max(15, q.chao - 93), 42);
+    drawLabel(ctx, textoDoSelo(sk), foe.x, Math.max(15, q.chao - 93), 'bold 10px sans-serif', sk.cor, 42);
     ctx.globalAlpha = 1;
   }
 
@@ -229,8 +225,6 @@ export function createBossFx(ctx, game) {
     front(now) {
       const q = pincel(now);
       ctx.save();
-      ctx.textAlign = 'center';
-      ctx.textBaseline = 'alphabetic';
       for (const foe of game.inimigos ?? []) {
         const sk = skillAtiva(foe);
         if (!sk) continue;

@@ -1,7 +1,7 @@
 // What every effect painter shares: the seeded noise that stands in for random numbers (a frame
 // is a pure function of the clock, so nothing may keep particle state), the easing curves, the
 // four-tone skill palettes and the soft glow and smoke textures, built once per colour.
-import { makeCanvas } from './canvas.js';
+import { makeCanvas, memoriza } from './canvas.js';
 import { clamp } from './plot.js';
 
 /** Deterministic noise in [0, 1) for two integers; the same pair always gives the same value. */
@@ -101,5 +101,36 @@ export function drawMaterial(ctx, kind, x, y, radius, cor, alpha, squash = 1) {
   const h = radius * squash;
   ctx.drawImage(materialTexture(kind, cor), x - radius, y - h, radius * 2, h * 2);
   ctx.globalAlpha = antes;
+  ctx.imageSmoothingEnabled = suave;
+}
+
+// Labels are drawn once, four times over, and copied down: filling text anew on every frame
+// costs the strip more than all its effects together.
+const NITIDEZ = 4;
+const rotulo = memoriza(
+  (texto, fonte, cor) => {
+    const medida = makeCanvas(1, 1).ctx;
+    medida.font = fonte;
+    const m = medida.measureText(texto);
+    const [sobe, desce] = [Math.ceil(m.actualBoundingBoxAscent) + 1, Math.ceil(m.actualBoundingBoxDescent) + 1];
+    const largura = Math.ceil(m.width) + 2;
+    const { canvas, ctx } = makeCanvas(largura * NITIDEZ, (sobe + desce) * NITIDEZ);
+    ctx.scale(NITIDEZ, NITIDEZ);
+    ctx.font = fonte;
+    ctx.fillStyle = cor;
+    ctx.textBaseline = 'alphabetic';
+    ctx.fillText(texto, 1, sobe);
+    return { canvas, largura, sobe, desce };
+  },
+  (texto, fonte, cor) => `${fonte}|${cor}|${texto}`,
+);
+
+/** `texto` in `fonte` and `cor`, centred on x with its baseline on y, squeezed to `maxLargura` when wider. */
+export function drawLabel(ctx, texto, x, y, fonte, cor, maxLargura = Infinity) {
+  const r = rotulo(texto, fonte, cor);
+  const w = Math.min(r.largura, maxLargura);
+  const suave = ctx.imageSmoothingEnabled;
+  ctx.imageSmoothingEnabled = true;
+  ctx.drawImage(r.canvas, x - w / 2, y - r.sobe, w, r.sobe + r.desce);
   ctx.imageSmoothingEnabled = suave;
 }
