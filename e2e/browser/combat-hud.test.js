@@ -105,6 +105,14 @@ test('combat sheet beside a wide window, skill bar during a fight, details panel
   await pagina.setViewportSize({ width: 1700, height: 1000 });
   await ficha.waitFor({ state: 'hidden' });
 
+  // Logging out from the keyboard, with no press to close it, takes an open panel away too.
+  await raizes.click();
+  await detalhes.waitFor();
+  await pagina.getByRole('button', { name: 'Sair', exact: true }).focus();
+  await pagina.keyboard.press('Enter');
+  await pagina.waitForSelector('.auth-cartao');
+  assert.equal(await pagina.locator('.skill-detalhes').count(), 0);
+
   assert.deepEqual(problemas, []);
   await pagina.close();
 });

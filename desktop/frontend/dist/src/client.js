@@ -24,6 +24,7 @@ import { criaEscritor, criaHud, linhaDoChefe } from './ui/hud.js';
 import { createInventoryUI } from './ui/inventory-ui.js';
 import { createLogPanel } from './ui/log-panel.js';
 import { createPotionsUI } from './ui/potions-ui.js';
+import { fechaDetalhes } from './ui/skill-details.js';
 import { createSkillHud } from './ui/skill-hud.js';
 import { assinaturaDaCasa, assinaturaDasPocoes, assinaturaDoInventario, criaAssinaturas } from './ui/signatures.js';
 import { aplicaEstado } from './ui/state-apply.js';
@@ -521,6 +522,7 @@ export function bootClient(raiz, ctx) {
       loop.parar();
       selecao.parar();
       ficha.destroy();
+      fechaDetalhes();
       for (const limpa of limpezas.splice(0)) limpa();
     },
   };

@@ -60,7 +60,8 @@ export function posicaoDoPainel(slot, caixa, janela) {
 
 let aberto = null;
 
-function fecha() {
+/** Closes the open details panel, if any, and gives the focus back to its slot. */
+export function fechaDetalhes() {
   if (!aberto) return;
   const { painel, slot, limpa } = aberto;
   aberto = null;
@@ -82,7 +83,7 @@ function icone(element, skill) {
 }
 
 function abre(element, detalhes) {
-  fecha();
+  fechaDetalhes();
   const c = conteudoDosDetalhes(detalhes);
   const titulo = el('h3', { class: 'sd-titulo', texto: c.nome, id: 'sd-titulo' });
   titulo.style.color = c.cor;
@@ -112,12 +113,12 @@ function abre(element, detalhes) {
     if (e.key !== 'Escape') return;
     e.stopPropagation();
     e.preventDefault();
-    fecha();
+    fechaDetalhes();
   };
   const naPressao = (e) => {
-    if (!painel.contains(e.target) && !element.contains(e.target)) fecha();
+    if (!painel.contains(e.target) && !element.contains(e.target)) fechaDetalhes();
   };
-  fechar.addEventListener('click', fecha);
+  fechar.addEventListener('click', fechaDetalhes);
   document.addEventListener('keydown', naTecla, true);
   document.addEventListener('pointerdown', naPressao, true);
   aberto = {
