@@ -153,7 +153,9 @@ for (const semSom of [false, true]) {
     // Let the sound load, as it would while the update runs.
     await pagina.waitForTimeout(300);
     await progresso(pagina, { fase: 'pronto', texto: 'Tudo pronto · versão 2.0', feito: 0, total: 0 });
-    const clique = await pagina.evaluate(() => performance.now());
+    // The click's own time on the page: the driver's latency under load is not the launcher's.
+    await pagina.evaluate(() =>
+      document.getElementById('jogar').addEventListener('click', () => (window.__clicadoEm ??= performance.now()), { capture: true }));
     await pagina.click('#jogar');
     assert.deepEqual(
       await pagina.evaluate(() => [document.getElementById('jogar').textContent, document.getElementById('jogar').disabled]),
@@ -161,8 +163,7 @@ for (const semSom of [false, true]) {
     );
     await pagina.click('#jogar', { force: true });
     await pagina.waitForFunction(() => window.__emitidos.some((e) => e.nome === 'jogar'), null, { timeout: 3000 });
-    const enviado = await pagina.evaluate(() => window.__emitidos.find((e) => e.nome === 'jogar').em);
-    const espera = enviado - clique;
+    const espera = await pagina.evaluate(() => window.__emitidos.find((e) => e.nome === 'jogar').em - window.__clicadoEm);
     assert.ok(espera <= 1400, `jogar after ${espera} ms`);
     if (semSom) assert.ok(espera >= 1150, `the cap fired early: ${espera} ms`);
     await pagina.waitForTimeout(1400);
