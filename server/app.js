@@ -11,6 +11,7 @@ import { rotaDeStatus } from './routes/status.js';
 import { rotaDeRelatorio } from './routes/bug-report.js';
 import { rotasDeRelease } from './routes/release.js';
 import { rotaDoJogo } from './routes/game.js';
+import { rotaDoRanking } from './routes/ranking.js';
 
 // Matches the desktop proxy's limit for every path but the bug report.
 const LIMITE_CORPO = 65_536;
@@ -31,8 +32,10 @@ const TEXTOS_DE_ERRO = {
  * @param {string | null} [opcoes.release] folder of the client release files
  * @param {{key: Buffer, cert: Buffer} | null} [opcoes.tls]
  * @param {() => number} [opcoes.agora] wall clock in milliseconds
+ * @param {{max?: number, janelaMs?: number, cotaBytes?: number}} [opcoes.relatorios] bug-report
+ *   limits: reports per address and window, bytes of the pictures folder
  */
-export async function criaServidor({ db, dados, release = null, tls = null, agora = Date.now, logger = false }) {
+export async function criaServidor({ db, dados, release = null, tls = null, agora = Date.now, logger = false, relatorios = {} }) {
   const app = Fastify({
     logger,
     bodyLimit: LIMITE_CORPO,
@@ -63,8 +66,9 @@ export async function criaServidor({ db, dados, release = null, tls = null, agor
 
   await app.register(rotasDeConta);
   await app.register(rotaDeStatus);
-  await app.register(rotaDeRelatorio, { dados });
+  await app.register(rotaDeRelatorio, { dados, limites: relatorios });
   if (release !== null) await app.register(rotasDeRelease, { pasta: release });
   await app.register(rotaDoJogo);
+  await app.register(rotaDoRanking);
   return app;
 }

@@ -82,13 +82,15 @@ test('the game screen: selector by tier, HUD from the state, pause and speed, re
   assert.doesNotMatch(await pagina.textContent('#log'), /Nova hunt/);
 
   // Screens still to come open no empty cover over the game.
-  for (const botao of ['#bt-ranking', '#bt-arena', '#bt-mercado']) await pagina.click(botao);
+  for (const botao of ['#bt-arena', '#bt-mercado']) await pagina.click(botao);
   assert.equal(await pagina.$eval('.cliente', (c) => c.className), 'cliente');
-  // A mounted one opens, and Escape closes it.
-  await pagina.click('#bt-attr');
-  await pagina.waitForSelector('.cliente.atributos-aberto');
-  await pagina.keyboard.press('Escape');
-  assert.equal(await pagina.$eval('.cliente', (c) => c.className), 'cliente');
+  // Mounted ones open, and Escape closes them.
+  for (const [botao, classe] of [['#bt-attr', 'atributos-aberto'], ['#bt-ranking', 'ranking-aberto']]) {
+    await pagina.click(botao);
+    await pagina.waitForSelector(`.cliente.${classe}`);
+    await pagina.keyboard.press('Escape');
+    assert.equal(await pagina.$eval('.cliente', (c) => c.className), 'cliente');
+  }
 
   await pagina.click('#bt-vel');
   await pagina.waitForFunction(() => document.querySelector('#bt-vel').textContent === '1x');

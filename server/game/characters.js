@@ -1,5 +1,6 @@
 // The account's characters and the chest they share, as rows.
 import { novaSimulacao } from './advance.js';
+import { tierDaCasa } from './ranking.js';
 import { guardado, novoJogo, paraGuardar } from './save.js';
 
 export const MAX_PERSONAGENS = 5;
@@ -17,7 +18,8 @@ export function criaPersonagens(db) {
       CASE WHEN json_valid(save) AND json_type(save, '$.look') = 'object' THEN json_extract(save, '$.look') END AS look
     FROM personagens WHERE conta_id = ? ORDER BY id`);
   const um = db.prepare('SELECT id, nick, cls, save FROM personagens WHERE id = ? AND conta_id = ?');
-  const salva = db.prepare('UPDATE personagens SET save = ?, nivel = ?, salvo_em = ? WHERE id = ?');
+  // The level and tier columns follow the save in the same write; the ranking reads only them.
+  const salva = db.prepare('UPDATE personagens SET save = ?, nivel = ?, tier = ?, salvo_em = ? WHERE id = ?');
   const bau = db.prepare('SELECT itens FROM baus WHERE conta_id = ?');
   const salvaBau = db.prepare('UPDATE baus SET itens = ? WHERE conta_id = ?');
   const apaga = db.prepare('DELETE FROM personagens WHERE id = ? AND conta_id = ?');
@@ -56,7 +58,7 @@ export function criaPersonagens(db) {
     bau: (contaId) => JSON.parse(bau.get(contaId).itens),
     /** Writes the record; `texto` is its `guardado` when the caller already has it. */
     salva(id, contaId, jogo, agora, texto = guardado(jogo)) {
-      salva.run(texto.save, jogo.heroi.nivel, agora, id);
+      salva.run(texto.save, jogo.heroi.nivel, tierDaCasa(jogo.hideout), agora, id);
       salvaBau.run(texto.bau, contaId);
     },
     apaga: (id, contaId) => apaga.run(id, contaId).changes > 0,

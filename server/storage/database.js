@@ -39,7 +39,9 @@ function migra(db) {
   }
   for (let v = versao; v < MIGRACOES.length; v++) {
     db.transaction(() => {
-      db.exec(MIGRACOES[v]);
+      const migracao = MIGRACOES[v];
+      if (typeof migracao === 'function') migracao(db);
+      else db.exec(migracao);
       db.pragma(`user_version = ${v + 1}`);
     }).immediate();
   }

@@ -1,5 +1,43 @@
 // Schema versions in order; the database's user_version counts how many have run. Never edit
-// a shipped entry: add the next one.
+// a shipped entry: add the next one. An entry is SQL, or a function for what SQL cannot read.
+import { tierDoSave } from '../game/ranking.js';
+
+/**
+ * The ranking's columns and indexes. The tier (of the highest hunt opened) is read once from
+ * each save; every write keeps it after. The indexes cover the ranking's reads, so they never
+ * touch the rows (which hold the whole save): one in ranking order, one per class in the same
+ * order. Positions come from the number of characters per class, level and tier, kept by
+ * triggers in the same transaction as the write that changes them.
+ */
+function colunasDoRanking(db) {
+  db.exec(`
+    ALTER TABLE personagens ADD COLUMN tier INTEGER NOT NULL DEFAULT 1;
+    CREATE INDEX personagens_ranking ON personagens(nivel DESC, tier DESC, id, cls, nick, conta_id);
+    CREATE INDEX personagens_ranking_classe ON personagens(cls, nivel DESC, tier DESC, id, nick, conta_id);
+    CREATE TABLE ranking_grupos (
+      cls TEXT NOT NULL,
+      nivel INTEGER NOT NULL,
+      tier INTEGER NOT NULL,
+      n INTEGER NOT NULL,
+      PRIMARY KEY (cls, nivel, tier)
+    ) WITHOUT ROWID;
+  `);
+  const poeTier = db.prepare('UPDATE personagens SET tier = ? WHERE id = ?');
+  for (const { id, save } of db.prepare('SELECT id, save FROM personagens').all()) poeTier.run(tierDoSave(save), id);
+  const entra = `INSERT INTO ranking_grupos VALUES (new.cls, new.nivel, new.tier, 1)
+      ON CONFLICT DO UPDATE SET n = n + 1;`;
+  const sai = `UPDATE ranking_grupos SET n = n - 1 WHERE cls = old.cls AND nivel = old.nivel AND tier = old.tier;
+      DELETE FROM ranking_grupos WHERE cls = old.cls AND nivel = old.nivel AND tier = old.tier AND n <= 0;`;
+  db.exec(`
+    INSERT INTO ranking_grupos SELECT cls, nivel, tier, COUNT(*) FROM personagens GROUP BY cls, nivel, tier;
+    CREATE TRIGGER ranking_entra AFTER INSERT ON personagens BEGIN ${entra} END;
+    CREATE TRIGGER ranking_sai AFTER DELETE ON personagens BEGIN ${sai} END;
+    CREATE TRIGGER ranking_muda AFTER UPDATE OF cls, nivel, tier ON personagens
+      WHEN old.cls IS NOT new.cls OR old.nivel IS NOT new.nivel OR old.tier IS NOT new.tier
+      BEGIN ${sai} ${entra} END;
+  `);
+}
+
 export const MIGRACOES = [
   `
   CREATE TABLE contas (
@@ -55,4 +93,5 @@ export const MIGRACOES = [
   `,
   // A replayed requestId is answered only for the same action and arguments.
   `ALTER TABLE respostas ADD COLUMN pedido TEXT NOT NULL DEFAULT '';`,
+  colunasDoRanking,
 ];

@@ -10,7 +10,7 @@ import { editaSave } from './saves.js';
 
 export const SENHA = 'cavalo bateria grampo';
 
-/** @param {{agora?: () => number, release?: string}} [opcoes] */
+/** @param {{agora?: () => number, release?: string, relatorios?: object}} [opcoes] */
 export async function iniciaServidor(opcoes = {}) {
   const pasta = await mkdtemp(join(tmpdir(), 'vh-servidor-'));
   const db = abreBanco(pasta);

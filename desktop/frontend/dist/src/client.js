@@ -3,6 +3,7 @@
 // sends to the page's own record, redraws what changed and turns clicks and keys into commands.
 import { buildCharacter, lookInicial } from './art/heroes.js';
 import { temaDoMapa } from './art/map-themes.js';
+import { pedeRanking } from './engine/api.js';
 import { connectGame } from './engine/connection.js';
 import { createLoop } from './engine/loop.js';
 import { advanceVisualFrame, resolveAnimDe, setAnim } from './game/hero-clips.js';
@@ -24,7 +25,12 @@ import { criaEscritor, criaHud, linhaDoChefe } from './ui/hud.js';
 import { createInventoryUI } from './ui/inventory-ui.js';
 import { createLogPanel } from './ui/log-panel.js';
 import { createPotionsUI } from './ui/potions-ui.js';
+import { createRankingUI } from './ui/ranking-ui.js';
+import { createServerStatus } from './ui/server-status.js';
 import { fechaDetalhes } from './ui/skill-details.js';
+import {
+  criaSomDasSkills, criaSomDeJoia, criaSomDosAtaquesBasicos, criaSomDosBosses, definirSomLigado, somLigado,
+} from './ui/sons.js';
 import { createSkillHud } from './ui/skill-hud.js';
 import { assinaturaDaCasa, assinaturaDasPocoes, assinaturaDoInventario, criaAssinaturas } from './ui/signatures.js';
 import { aplicaEstado } from './ui/state-apply.js';
@@ -166,6 +172,7 @@ export function bootClient(raiz, ctx) {
   const { caixa, ids, painelAnalise } = montaLayout(ctx.conta?.usuario ?? '');
   const pagina = el('div', { class: 'pagina-cliente' }, [caixa]);
   raiz.replaceChildren(pagina);
+  limpezas.push(createServerStatus(ids['server-status']).stop);
 
   const jogo = createGame('warrior');
   jogo.look = lookInicial('warrior');
@@ -192,6 +199,8 @@ export function bootClient(raiz, ctx) {
   // `heroi` panels when the class or the look changes, `estado` panels see every state, `texto`
   // panels refresh four times a second.
   const paineis = { inventario: [], casa: [], pocoes: [], heroi: [], estado: [], texto: [] };
+  // Each compares a state with the one before, so every state goes through them.
+  const vigiasDeSom = [criaSomDeJoia(), criaSomDasSkills(), criaSomDosAtaquesBasicos(), criaSomDosBosses()];
 
   let pronto = false;
   let destruido = false;
@@ -243,6 +252,7 @@ export function bootClient(raiz, ctx) {
     gastar: (id) => canal.command('attr', { id }),
     fechar: () => mostra('atributos', false),
   });
+  const ranking = createRankingUI(ids.ranking, jogo, { buscar: pedeRanking, fechar: () => mostra('ranking', false) });
   // The hook the game rules call when they change the inventory themselves.
   jogo.aoMudarInventario = () => {
     inventario.desenha();
@@ -305,10 +315,22 @@ export function bootClient(raiz, ctx) {
     mostra('mercado', false);
     mostra('atributos', false);
     mostra('ranking', !aberto('ranking'));
+    if (aberto('ranking')) ranking.abrir();
   });
   ouve(ids['bt-arena'], 'click', () => {
     for (const o of ['mercado', 'atributos', 'ranking']) mostra(o, false);
     mostra('arena', !aberto('arena'));
+  });
+  const mostraSom = () => {
+    const ligado = somLigado();
+    escreve.texto(ids['bt-som'], ligado ? 'Som ligado' : 'Som desligado');
+    ids['bt-som'].setAttribute('aria-label', ligado ? 'Desligar som' : 'Ligar som');
+    ids['bt-som'].setAttribute('aria-pressed', String(!ligado));
+  };
+  mostraSom();
+  ouve(ids['bt-som'], 'click', () => {
+    definirSomLigado(!somLigado());
+    mostraSom();
   });
   ouve(ids['map-select'], 'change', () => {
     mostraCompletado();
@@ -447,6 +469,7 @@ export function bootClient(raiz, ctx) {
     if (mudou('pocoes', assinaturaDasPocoes(jogo))) for (const p of paineis.pocoes) p(jogo);
     if (trocouHeroi) for (const p of paineis.heroi) p(jogo);
     for (const p of paineis.estado) p(jogo);
+    for (const vigia of vigiasDeSom) vigia(estado);
     log.desenha(jogo);
 
     if (!pronto) {

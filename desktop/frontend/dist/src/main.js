@@ -6,7 +6,9 @@ import { preloadSpellArt } from './art/spell-art.js';
 import { bootClient } from './client.js';
 import { criarAuth, retomarSessao, sair } from './game/auth/index.js';
 import { createAuthUI } from './ui/auth-ui.js';
+import { mountBugReport } from './ui/bug-report.js';
 
+mountBugReport();
 const app = document.getElementById('app');
 const auth = criarAuth();
 
