@@ -5,6 +5,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { CLASS_IDS } from '../desktop/frontend/dist/src/game/classes.js';
+import { semeado } from '../desktop/frontend/dist/src/game/seeded-random.js';
 import { criaRanking } from '../server/game/ranking.js';
 import { novoJogo, paraGuardar } from '../server/game/save.js';
 import { abreBanco } from '../server/storage/database.js';
@@ -13,17 +14,9 @@ const PERSONAGENS = 100_000;
 const POR_CONTA = 4;
 const VOLTAS = Number(process.env.VOLTAS ?? 300);
 
-// A fixed generator, so every run ranks the same server.
-function gerador(semente) {
-  let s = semente;
-  return () => {
-    s = (s * 1_103_515_245 + 12_345) % 2 ** 31;
-    return s / 2 ** 31;
-  };
-}
-
 function semeia(db) {
-  const aleatorio = gerador(21);
+  // A fixed seed, so every run ranks the same server.
+  const aleatorio = semeado(21);
   const save = paraGuardar(novoJogo('mage', ''));
   const conta = db.prepare("INSERT INTO contas (chave, usuario, senha, criada_em) VALUES (?, ?, 'x', 0)");
   const personagem = db.prepare(
