@@ -94,4 +94,32 @@ export const MIGRACOES = [
   // A replayed requestId is answered only for the same action and arguments.
   `ALTER TABLE respostas ADD COLUMN pedido TEXT NOT NULL DEFAULT '';`,
   colunasDoRanking,
+  // The market's listings, each holding its item in escrow. The slot, rarity and name are copied
+  // out of the item so that the market's filters read columns.
+  `
+  CREATE TABLE anuncios (
+    id INTEGER PRIMARY KEY,
+    vendedor_conta INTEGER NOT NULL REFERENCES contas(id) ON DELETE CASCADE,
+    vendedor_personagem INTEGER NOT NULL,
+    item TEXT NOT NULL,
+    slot TEXT NOT NULL,
+    raridade TEXT NOT NULL,
+    nome TEXT NOT NULL,
+    preco INTEGER NOT NULL,
+    moeda TEXT NOT NULL,
+    deposito INTEGER NOT NULL,
+    criado_em INTEGER NOT NULL,
+    expira_em INTEGER NOT NULL,
+    status TEXT NOT NULL DEFAULT 'aberto'
+      CHECK (status IN ('aberto', 'vendido', 'liquidado', 'cancelado', 'expirado')),
+    comprador_conta INTEGER,
+    comprador_personagem INTEGER,
+    vendido_em INTEGER
+  );
+  CREATE INDEX anuncios_recentes ON anuncios(status, criado_em);
+  CREATE INDEX anuncios_preco ON anuncios(status, preco);
+  CREATE INDEX anuncios_vence ON anuncios(status, expira_em);
+  CREATE INDEX anuncios_conta ON anuncios(vendedor_conta, status);
+  CREATE INDEX anuncios_personagem ON anuncios(vendedor_personagem, status);
+  `,
 ];
