@@ -142,13 +142,14 @@ test('loading: debounced search, levels at once (empty is null), arrival order, 
     await rota.continue();
   });
   const respostas = [];
-  pagina.on('response', (r) => {
-    if (r.url().endsWith('/api/ranking')) respostas.push(JSON.parse(r.request().postData()).filtro.cls);
-  });
+  const ambas = Promise.all(['archer', 'warrior'].map((cls) => pagina.waitForResponse(
+    (r) => r.url().endsWith('/api/ranking') && JSON.parse(r.request().postData()).filtro.cls === cls,
+  ).then(() => respostas.push(cls))));
   await janela().getByLabel('Classe').selectOption('archer');
   await janela().getByLabel('Classe').selectOption('warrior');
   await pagina.waitForFunction(() => document.querySelector('#ranking .rk-lista').textContent.includes('Cinza'));
   await pagina.waitForFunction(() => document.querySelector('#ranking .rk-lista').textContent.includes('Alta'));
+  await ambas;
   assert.deepEqual(respostas, ['warrior', 'archer']);
   assert.deepEqual((await linhas()).map((l) => l.split(' | ')[1]), ['Alta']);
   await pagina.unroute('**/api/ranking');
