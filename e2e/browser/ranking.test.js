@@ -147,10 +147,13 @@ test('loading: debounced search, levels at once (empty is null), arrival order, 
   ).then(() => respostas.push(cls))));
   await janela().getByLabel('Classe').selectOption('archer');
   await janela().getByLabel('Classe').selectOption('warrior');
-  await pagina.waitForFunction(() => document.querySelector('#ranking .rk-lista').textContent.includes('Cinza'));
-  await pagina.waitForFunction(() => document.querySelector('#ranking .rk-lista').textContent.includes('Alta'));
   await ambas;
   assert.deepEqual(respostas, ['warrior', 'archer']);
+  // The list before both held every class, so only the archers alone show the last answer applied.
+  await pagina.waitForFunction(() => {
+    const texto = document.querySelector('#ranking .rk-lista').textContent;
+    return texto.includes('Alta') && !texto.includes('Cinza');
+  });
   assert.deepEqual((await linhas()).map((l) => l.split(' | ')[1]), ['Alta']);
   await pagina.unroute('**/api/ranking');
 
