@@ -5,12 +5,15 @@ import fastifyCookie from '@fastify/cookie';
 import fastifyRateLimit from '@fastify/rate-limit';
 import { criaSessoes } from './sessions.js';
 import { criaPersonagens } from './game/characters.js';
+import * as regrasDaFeira from '../desktop/frontend/dist/src/game/market/feira.js';
+import { criaMercado } from './game/market-store.js';
 import { criaTurno } from './game/turn.js';
 import { rotasDeConta } from './routes/accounts.js';
 import { rotaDeStatus } from './routes/status.js';
 import { rotaDeRelatorio } from './routes/bug-report.js';
 import { rotasDeRelease } from './routes/release.js';
 import { rotaDoJogo } from './routes/game.js';
+import { rotaDoMercado } from './routes/market.js';
 import { rotaDoRanking } from './routes/ranking.js';
 
 // Matches the desktop proxy's limit for every path but the bug report.
@@ -49,7 +52,9 @@ export async function criaServidor({ db, dados, release = null, tls = null, agor
   app.decorate('sessoes', criaSessoes(db, agora));
   const personagens = criaPersonagens(db);
   app.decorate('personagens', personagens);
-  app.decorate('turno', criaTurno(db, personagens, { agora, log: app.log }));
+  const mercado = criaMercado(db, { regras: regrasDaFeira, agora });
+  app.decorate('mercado', mercado);
+  app.decorate('turno', criaTurno(db, personagens, { agora, log: app.log, mercado }));
   app.addHook('onClose', () => app.turno.fecha());
   app.decorate('seguro', tls !== null);
 
@@ -70,5 +75,6 @@ export async function criaServidor({ db, dados, release = null, tls = null, agor
   if (release !== null) await app.register(rotasDeRelease, { pasta: release });
   await app.register(rotaDoJogo);
   await app.register(rotaDoRanking);
+  await app.register(rotaDoMercado);
   return app;
 }

@@ -24,6 +24,7 @@ import {
   desmontaPackNoJogo,
   empacotaJoiasNoJogo,
 } from '../../desktop/frontend/dist/src/game/jewel-commands.js';
+import { vendeAoNPC, vendeTudoAoNPC } from '../../desktop/frontend/dist/src/game/market/feira.js';
 import { MAX_PERSONAGENS } from './characters.js';
 
 export const INDISPONIVEL = 'Ação indisponível por enquanto.';
@@ -45,15 +46,23 @@ const idPersonagem = inteiro(1, Number.MAX_SAFE_INTEGER);
 const textoDigitado = { type: 'string', maxLength: 200 };
 
 const indisponivel = () => ({ erro: INDISPONIVEL });
-/** A rule that throws its refusal: the message becomes the command's `error`. */
+/**
+ * A rule that throws its refusal: the message becomes the command's `error`, and what the rule
+ * returns its `result`. Rules refuse with a plain Error; anything else (a bug, a database
+ * failure) goes on up and rolls the command back.
+ */
 const lanca = (aplica) => (ctx, a) => {
   try {
-    aplica(ctx, a);
+    const result = aplica(ctx, a);
+    return result && typeof result === 'object' ? { result } : undefined;
   } catch (e) {
-    if (!(e instanceof Error) || e instanceof TypeError || e instanceof RangeError) throw e;
+    if (!(e instanceof Error) || Object.getPrototypeOf(e) !== Error.prototype) throw e;
     return { erro: e.message };
   }
 };
+/** The acting character as the market store names it. */
+const quem = ({ jogo, contaId, ativo }) => ({ jogo, contaId, personagemId: ativo });
+const idDeAnuncio = inteiro(1, Number.MAX_SAFE_INTEGER);
 const CONFIGURACAO_INVALIDA = 'Configuração inválida.';
 const PECAS = Object.keys(MOVEIS_PADRAO);
 /** A command-style rule's refusal becomes the command's `error`; its success changes the record. */
@@ -128,10 +137,14 @@ export const COMANDOS = {
   charDelete: {
     mudaConta: true,
     args: args({ id: idPersonagem, nick: textoDigitado }),
-    aplica: ({ contaId, ativo, personagens }, { id, nick }) => {
+    aplica: ({ contaId, ativo, personagens, mercado }, { id, nick }) => {
       const alvo = personagens.linha(id, contaId);
       if (!alvo) return { erro: 'Personagem não encontrado.' };
       if (id === ativo) return { erro: 'Esse personagem está em jogo: entre com outro para apagar este.' };
+      // Its escrowed items and unpaid sales would go with it.
+      if (mercado.naFeira(id) > 0) {
+        return { erro: 'Esse personagem tem itens ou vendas na feira: entre com ele para retirar e receber antes de apagar.' };
+      }
       const digitado = nick.trim();
       if (digitado === '' || digitado.toLowerCase() !== alvo.nick.toLowerCase()) {
         return { erro: 'O nome digitado não confere com o do personagem.' };
@@ -196,7 +209,7 @@ export const COMANDOS = {
       Object.fromEntries(
         ['height', 'build', 'skin', 'dye', 'metal', 'cape', 'crest'].map((k) => [
           k,
-          { type: ['string', 'number', 'boolean'], maxLength: 32, minimum: -100, maximum: 100 },
+          { anyOf: [{ type: 'string', maxLength: 32 }, { type: 'number', minimum: -100, maximum: 100 }, booleano] },
         ]),
       ),
     ),
@@ -223,8 +236,14 @@ export const COMANDOS = {
       moveMovel(jogo.hideout, item, position);
     },
   },
-  sell: { args: args({ index: indiceMochila }), soEmCasa: true, aplica: indisponivel },
-  sellAll: { args: args(), soEmCasa: true, aplica: indisponivel },
+  sell: {
+    args: args({ index: indiceMochila }),
+    soEmCasa: true,
+    aplica: lanca(({ jogo, agora }, { index }) => {
+      vendeAoNPC(jogo, index, agora);
+    }),
+  },
+  sellAll: { args: args(), soEmCasa: true, aplica: lanca(({ jogo, agora }) => vendeTudoAoNPC(jogo, agora)) },
   applyJewel: {
     args: {
       oneOf: [
@@ -245,16 +264,32 @@ export const COMANDOS = {
     soEmCasa: true,
     aplica: regra((jogo, { tipo }) => desmontaPackNoJogo(jogo, tipo)),
   },
+  // Price, currency and place are the rules' to refuse, each with its own text and in its order.
   marketList: {
-    args: args({
-      origem: { enum: ['mochila', 'bau'] },
-      index: inteiro(0, 255),
-      itemId: { type: 'string', minLength: 1, maxLength: 64 },
-      price: inteiro(1, 1_000_000_000),
-      currency: { const: 'gold' },
-    }),
-    aplica: indisponivel,
+    args: args(
+      {
+        origem: { type: 'string', maxLength: 16 },
+        index: { type: 'number' },
+        itemId: { type: 'string', minLength: 1, maxLength: 64 },
+        price: { type: 'number' },
+        currency: { type: 'string', maxLength: 16 },
+      },
+      ['origem', 'index', 'price'],
+    ),
+    aplica: lanca((ctx, { origem, index, itemId, price, currency }) =>
+      ctx.mercado.anuncia(quem(ctx), { origem, index, itemId, preco: price, moeda: currency }),
+    ),
   },
-  marketBuy: { args: args({ id: { type: ['string', 'integer'], maxLength: 64 } }), aplica: indisponivel },
-  marketCancel: { args: args({ id: { type: ['string', 'integer'], maxLength: 64 } }), aplica: indisponivel },
+  marketBuy: {
+    args: args({ id: idDeAnuncio }),
+    aplica: lanca((ctx, { id }) => {
+      ctx.mercado.compra(quem(ctx), id);
+    }),
+  },
+  marketCancel: {
+    args: args({ id: idDeAnuncio }),
+    aplica: lanca((ctx, { id }) => {
+      ctx.mercado.cancela(quem(ctx), id);
+    }),
+  },
 };

@@ -3,11 +3,24 @@
 // the same transaction; the caller saves that record inside it too (a command's transaction),
 // so a refusal or a crash leaves both as they were. Nothing here touches another character's
 // record: a buyer pays into the listing, and the seller collects at its own settlement.
-import { DURACAO_ANUNCIO_H } from '../../desktop/frontend/dist/src/game/market/pricing.js';
+import {
+  DURACAO_ANUNCIO_H,
+  LIMITE_ANUNCIOS,
+  MOEDAS,
+} from '../../desktop/frontend/dist/src/game/market/pricing.js';
+import { padraoDeBusca } from './ranking.js';
 
 export const NAO_DISPONIVEL = 'Esse anúncio não está mais disponível.';
 const JA_SAIU = 'Esse anúncio já foi vendido ou retirado.';
 const DURACAO_MS = DURACAO_ANUNCIO_H * 3_600_000;
+// The newest listings are what a player scrolls; a narrower filter finds the rest.
+export const VITRINE_MAX = 200;
+export const ORDENS = {
+  recentes: 'a.criado_em DESC, a.id DESC',
+  preco: 'a.preco ASC, a.id DESC',
+  'preco-desc': 'a.preco DESC, a.id DESC',
+  vence: 'a.expira_em ASC, a.id ASC',
+};
 
 // How the rules name the stored statuses. A settled sale is still a sale to them; only the
 // settlement itself must never see it again, and it reads only unsettled ones.
@@ -29,6 +42,14 @@ function paraRegra(linha, t) {
     price: linha.preco,
     item: JSON.parse(linha.item),
   };
+}
+
+// A listing this request could not take: the rules, run on a copy that is then dropped, name
+// the refusal in their own order; a row another writer took between the read and the claim
+// would pass them, and is refused all the same.
+function recusaSemTocar(regra, texto) {
+  regra();
+  throw new Error(texto);
 }
 
 /**
@@ -70,6 +91,30 @@ export function criaMercado(db, { regras, agora = Date.now }) {
     "SELECT * FROM anuncios WHERE vendedor_personagem = ? AND status = 'aberto' AND expira_em <= ? ORDER BY id",
   );
   const devolve = db.prepare("UPDATE anuncios SET status = 'expirado' WHERE id = ? AND status = 'aberto'");
+  const aLiquidar = db.prepare(`
+    SELECT EXISTS (SELECT 1 FROM anuncios WHERE vendedor_personagem = @personagem AND status = 'vendido')
+      OR (@emCasa AND EXISTS (SELECT 1 FROM anuncios WHERE vendedor_personagem = @personagem AND status = 'aberto' AND expira_em <= @t))
+      AS sim`);
+  const naFeira = db.prepare(
+    "SELECT COUNT(*) AS n FROM anuncios WHERE vendedor_personagem = ? AND status IN ('aberto', 'vendido')",
+  );
+  const aReceber = db.prepare("SELECT COUNT(*) AS n FROM anuncios WHERE vendedor_conta = ? AND status = 'vendido'");
+  // One statement per order, the filters bound: nothing the player types reaches the SQL text.
+  const vitrines = Object.fromEntries(
+    Object.entries(ORDENS).map(([ordem, sql]) => [
+      ordem,
+      db.prepare(`
+        SELECT a.id, a.item, a.preco, a.vendedor_conta, a.expira_em, p.nick AS vendedor
+        FROM anuncios a LEFT JOIN personagens p ON p.id = a.vendedor_personagem
+        WHERE a.status = 'aberto' AND a.expira_em > @t
+          AND (@slot = '' OR a.slot = @slot)
+          AND (@raridade = '' OR a.raridade = @raridade)
+          AND (NOT @meus OR a.vendedor_conta = @conta)
+          AND (@busca IS NULL OR a.nome LIKE @busca ESCAPE '\\')
+        ORDER BY ${sql}
+        LIMIT ${VITRINE_MAX}`),
+    ]),
+  );
 
   return {
     /**
@@ -107,10 +152,9 @@ export function criaMercado(db, { regras, agora = Date.now }) {
       const t = agora();
       const linha = le.get(id);
       const tomado = linha !== undefined && vende.run({ id, conta: contaId, personagem: personagemId, t }).changes === 1;
-      // The row as it was read: when it was not taken the rules refuse in their own order.
-      const r = regras.aplicaCompra(jogo, linha ? paraRegra(linha, t) : null, contaId, t);
-      if (!tomado) throw new Error(NAO_DISPONIVEL);
-      return r;
+      const anuncio = linha ? paraRegra(linha, t) : null;
+      if (!tomado) recusaSemTocar(() => regras.aplicaCompra(structuredClone(jogo), anuncio, contaId, t), NAO_DISPONIVEL);
+      return regras.aplicaCompra(jogo, anuncio, contaId, t);
     }),
 
     /**
@@ -123,9 +167,9 @@ export function criaMercado(db, { regras, agora = Date.now }) {
       const t = agora();
       const linha = le.get(id);
       const tomado = linha !== undefined && retira.run(id, contaId).changes === 1;
-      const r = regras.aplicaCancelamento(jogo, linha ? paraRegra(linha, t) : null, contaId, t);
-      if (!tomado) throw new Error(JA_SAIU);
-      return r;
+      const anuncio = linha ? paraRegra(linha, t) : null;
+      if (!tomado) recusaSemTocar(() => regras.aplicaCancelamento(structuredClone(jogo), anuncio, contaId, t), JA_SAIU);
+      return regras.aplicaCancelamento(jogo, anuncio, contaId, t);
     }),
 
     /**
@@ -134,6 +178,47 @@ export function criaMercado(db, { regras, agora = Date.now }) {
      * @param {Quem} quem
      * @returns {{vendidos: number[], devolvidos: number[], vencidos: number[]}}
      */
+    /** Whether the character has sales to collect, or, at home, expired items to take back. */
+    temALiquidar: (personagemId, emCasa) =>
+      aLiquidar.get({ personagem: personagemId, emCasa: emCasa ? 1 : 0, t: agora() }).sim === 1,
+
+    /** Listings of the character still in escrow or waiting to pay it. */
+    naFeira: (personagemId) => naFeira.get(personagemId).n,
+
+    /**
+     * The market as the account sees it, filtered and ordered.
+     * @param {{busca: string, slot: string, raridade: string, ordem: string, meus: boolean}} filtro
+     * @param {number} contaId
+     */
+    vitrine(filtro, contaId) {
+      const t = agora();
+      const busca = filtro.busca.trim();
+      const linhas = vitrines[filtro.ordem].all({
+        t,
+        slot: filtro.slot,
+        raridade: filtro.raridade,
+        meus: filtro.meus ? 1 : 0,
+        conta: contaId,
+        busca: busca === '' ? null : padraoDeBusca(busca),
+      });
+      return {
+        anuncios: linhas.map((l) => ({
+          id: l.id,
+          item: JSON.parse(l.item),
+          preco: l.preco,
+          vendedor: l.vendedor ?? '',
+          minha: l.vendedor_conta === contaId,
+          expiraEm: new Date(l.expira_em).toISOString(),
+        })),
+        meus: ativos.get(contaId, t).n,
+        limite: LIMITE_ANUNCIOS,
+        aReceber: aReceber.get(contaId).n,
+        moedas: MOEDAS,
+        duracaoHoras: DURACAO_ANUNCIO_H,
+        agora: new Date(t).toISOString(),
+      };
+    },
+
     liquida: db.transaction(({ jogo, personagemId }) => {
       const t = agora();
       const anuncios = [...recebe.all(personagemId), ...vencidos.all(personagemId, t)];

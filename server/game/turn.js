@@ -8,6 +8,7 @@
 import { availableParallelism } from 'node:os';
 import { Piscina } from 'piscina';
 import { avanca, preparaSimulacao, ticksDevidos } from './advance.js';
+import { emCasa } from '../../desktop/frontend/dist/src/game/hideout.js';
 import { COMANDOS } from './commands.js';
 import { formaDeFio, guardado, paraGuardar, restaura, SaveDanificado } from './save.js';
 
@@ -39,9 +40,9 @@ const ESQUECE_APOS_MS = 10 * 60_000;
 /**
  * @param {import('better-sqlite3').Database} db
  * @param {ReturnType<import('./characters.js').criaPersonagens>} personagens
- * @param {{agora: () => number, log: {error: Function}}} ambiente
+ * @param {{agora: () => number, log: {error: Function}, mercado: ReturnType<import('./market-store.js').criaMercado>}} ambiente
  */
-export function criaTurno(db, personagens, { agora, log }) {
+export function criaTurno(db, personagens, { agora, log, mercado }) {
   const guardada = db.prepare('SELECT resposta, pedido FROM respostas WHERE conta_id = ? AND request_id = ?');
   const guardaResposta = db.prepare(
     'INSERT INTO respostas (conta_id, request_id, resposta, pedido) VALUES (?, ?, ?, ?)',
@@ -128,7 +129,7 @@ export function criaTurno(db, personagens, { agora, log }) {
     try {
       if (recusa) saida = { erro: recusa };
       else if (comando.soEmCasa && jogo.hideout.location !== 'home') saida = { erro: SO_EM_CASA };
-      else saida = comando.aplica({ jogo, contaId, ativo: vivo.id, personagens, agora: t }, args) ?? {};
+      else saida = comando.aplica({ jogo, contaId, ativo: vivo.id, personagens, mercado, agora: t }, args) ?? {};
     } finally {
       delete jogo.agoraMs;
     }
@@ -165,6 +166,17 @@ export function criaTurno(db, personagens, { agora, log }) {
     });
   }
 
+  // The character's sales are paid and its expired listings come home on its own requests, the
+  // only moments its record may change; each listing is marked in the transaction that saves
+  // the payment, so no sale is paid twice and none is lost.
+  function liquida(contaId, vivo, t) {
+    const r = mercado.liquida({ jogo: vivo.jogo, contaId, personagemId: vivo.id });
+    if (r.vendidos.length + r.devolvidos.length === 0) return;
+    vivo.revisao++;
+    vivo.versao++;
+    salva(contaId, vivo, t, guardado(vivo.jogo));
+  }
+
   async function executa(contaId, pedidoRecebido, recusa) {
     const pedido = JSON.stringify([pedidoRecebido.action, pedidoRecebido.args]);
     const repetida = guardada.get(contaId, pedidoRecebido.requestId);
@@ -178,6 +190,14 @@ export function criaTurno(db, personagens, { agora, log }) {
       vivo.vistoEm = agora();
       if (!(await alcanca(contaId, vivo))) continue;
       const t = agora();
+      if (mercado.temALiquidar(vivo.id, emCasa(vivo.jogo))) {
+        try {
+          db.transaction(liquida).immediate(contaId, vivo, t);
+        } catch (e) {
+          vivos.delete(contaId);
+          throw e;
+        }
+      }
       if (pedidoRecebido.action === 'sync' && !recusa) {
         if (vivo.sujo && t - vivo.salvoEm >= SALVA_A_CADA_MS) db.transaction(salva).immediate(contaId, vivo, t);
         return { status: 200, texto: resposta(vivo, {}) };

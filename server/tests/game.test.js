@@ -2,7 +2,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { rollItem } from '../../desktop/frontend/dist/src/game/item-gen.js';
-import { INDISPONIVEL } from '../game/commands.js';
+import { COMANDOS, INDISPONIVEL } from '../game/commands.js';
 import { restaura, paraGuardar, novoJogo } from '../game/save.js';
 import { entra, iniciaServidor, mudaSave } from './helpers.js';
 
@@ -80,6 +80,8 @@ test('unknown actions, wrong arguments and rules still to come answer 200 with t
     ['applyJewel', { tipo: 'blessing', origem: 'mochila', slot: 'weapon' }, 'Argumentos inválidos para esta ação.'],
     ['packJewel', { tipo: 'bless' }, 'Argumentos inválidos para esta ação.'],
     ['charSelect', { id: 1 }, 'Argumentos inválidos para esta ação.'],
+    ['marketBuy', { id: 'x1' }, 'Argumentos inválidos para esta ação.'],
+    ['marketCancel', { id: 0 }, 'Argumentos inválidos para esta ação.'],
   ];
   for (const [acao, args, erro] of casos) {
     const r = await c.pede('/api/game', { action: acao, args, revision: 0, requestId: randomUUID() });
@@ -87,11 +89,7 @@ test('unknown actions, wrong arguments and rules still to come answer 200 with t
     assert.equal(r.corpo.error, erro, `${acao} ${JSON.stringify(args)}`);
     assert.equal(r.corpo.state.hideout.location, 'home');
   }
-  const depois = [
-    ['botConfig', { vender: ['Common', 'Fine'] }], ['look', { dye: 'navy' }], ['sell', { index: 0 }], ['sellAll', {}],
-    ['marketList', { origem: 'bau', index: 0, itemId: 'it_1', price: 10, currency: 'gold' }],
-    ['marketBuy', { id: 'x1' }], ['marketCancel', { id: 7 }],
-  ];
+  const depois = [['botConfig', { vender: ['Common', 'Fine'] }], ['look', { dye: 'navy' }]];
   for (const [acao, args] of depois) assert.equal((await c.comando(acao, args)).error, INDISPONIVEL, acao);
   const envelope = await c.pede('/api/game', { action: 'sync', args: [], revision: 0, requestId: 'nao-e-uuid' });
   assert.deepEqual([envelope.status, envelope.corpo], [400, { erro: 'Pedido inválido.' }]);
@@ -278,4 +276,12 @@ test('a save that does not parse is kept aside and reported, never replaced', as
   assert.equal(s.db.prepare('SELECT save FROM personagens WHERE id = ?').get(ativo).save, '{"heroi": ');
   const guardados = s.db.prepare('SELECT save FROM saves_danificados WHERE personagem_id = ?').all(ativo);
   assert.deepEqual(guardados.map((g) => g.save), ['{"heroi": ']);
+});
+
+test('every command schema compiles without a strict-mode warning', async (t) => {
+  const c = await entra(s.url, 'esquemas');
+  const avisos = [];
+  t.mock.method(console, 'warn', (...a) => avisos.push(a.join(' ')));
+  for (const acao of Object.keys(COMANDOS)) await c.comando(acao, { nada: 1 });
+  assert.deepEqual(avisos, []);
 });

@@ -188,6 +188,23 @@ describe('market storage', () => {
     }
   });
 
+  test('a listing another writer takes between the read and the claim leaves the record untouched', () => {
+    const vendedor = conta(10, [item('w0'), item('w1')]);
+    const comprador = conta(100);
+    const compra = mercado.anuncia(vendedor, { origem: 'mochila', index: 0, preco: 60 }).id;
+    const retirada = mercado.anuncia(vendedor, { origem: 'mochila', index: 1, preco: 60 }).id;
+    // The row still reads as open, but every claim finds it gone.
+    db.exec("CREATE TEMP TRIGGER tomado BEFORE UPDATE ON anuncios BEGIN SELECT RAISE(IGNORE); END");
+    try {
+      const antes = [structuredClone(comprador.jogo), structuredClone(vendedor.jogo)];
+      assert.throws(() => mercado.compra(comprador, compra), { message: NAO_DISPONIVEL });
+      assert.throws(() => mercado.cancela(vendedor, retirada), { message: 'Esse anúncio já foi vendido ou retirado.' });
+      assert.deepEqual([comprador.jogo, vendedor.jogo], antes);
+    } finally {
+      db.exec('DROP TRIGGER tomado');
+    }
+  });
+
   test('random market actions by several accounts neither create nor lose gold or items', () => {
     const aleatorio = semeado(22);
     const n = (k) => Math.floor(aleatorio() * k);
