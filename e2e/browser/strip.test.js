@@ -4,6 +4,36 @@ import { ambienteDeNavegador } from '../support/ambiente.js';
 
 const amb = ambienteDeNavegador();
 
+/**
+ * A page with a still warrior in a dungeon of the rainwood map, drawn one to one into a canvas
+ * the size of the world; the page holds it as `faixaDeTeste`.
+ */
+async function faixaDeTeste() {
+  const aberta = await amb.novaPagina();
+  const { pagina } = aberta;
+  await pagina.waitForSelector('.auth-cartao, .cliente');
+  await pagina.evaluate(async () => {
+    const { createStrip } = await import('/src/ui/strip.js');
+    const { createGame } = await import('/src/game/state.js');
+    const { buildCharacter, lookInicial, preloadWarrior } = await import('/src/art/heroes.js');
+    const { preloadSpellArt } = await import('/src/art/spell-art.js');
+    await Promise.all([preloadWarrior(), preloadSpellArt()]);
+    const jogo = createGame('warrior');
+    jogo.hideout.location = 'dungeon';
+    jogo.rodando = false;
+    const canvas = document.createElement('canvas');
+    Object.assign(canvas.style, { width: `${jogo.world.w}px`, height: `${jogo.world.h}px`, display: 'block' });
+    document.body.append(canvas);
+    Object.defineProperty(globalThis, 'devicePixelRatio', { value: 1, configurable: true });
+    const faixa = createStrip(canvas, jogo);
+    const sheet = buildCharacter('warrior', lookInicial('warrior'));
+    faixa.ajusta(sheet);
+    await faixa.selectMap('rainwood');
+    globalThis.faixaDeTeste = { jogo, canvas, faixa, sheet };
+  });
+  return aberta;
+}
+
 test('the strip fits the world to its canvas, keeps only the last map chosen and fills outside the world', async () => {
   const { pagina, problemas } = await amb.novaPagina();
   await pagina.waitForSelector('.auth-cartao, .cliente');
@@ -42,24 +72,9 @@ test('the strip fits the world to its canvas, keeps only the last map chosen and
 // pixels land on a foe, the frame must show the hero's pixel as drawn without the foe, and the
 // pop-up's colour must reach the canvas over both and over the scene light.
 test('the strip draws the foe, then the hero, then the pop-up over both', async () => {
-  const { pagina } = await amb.novaPagina();
-  await pagina.waitForSelector('.auth-cartao, .cliente');
+  const { pagina } = await faixaDeTeste();
   const r = await pagina.evaluate(async () => {
-    const { createStrip } = await import('/src/ui/strip.js');
-    const { createGame } = await import('/src/game/state.js');
-    const { buildCharacter, lookInicial, preloadWarrior } = await import('/src/art/heroes.js');
-    await preloadWarrior();
-    const jogo = createGame('warrior');
-    jogo.hideout.location = 'dungeon';
-    jogo.rodando = false;
-    const canvas = document.createElement('canvas');
-    Object.assign(canvas.style, { width: `${jogo.world.w}px`, height: `${jogo.world.h}px`, display: 'block' });
-    document.body.append(canvas);
-    Object.defineProperty(globalThis, 'devicePixelRatio', { value: 1, configurable: true });
-    const faixa = createStrip(canvas, jogo);
-    const sheet = buildCharacter('warrior', lookInicial('warrior'));
-    faixa.ajusta(sheet);
-    await faixa.selectMap('rainwood');
+    const { jogo, canvas, faixa, sheet } = globalThis.faixaDeTeste;
     const x = 200;
     const heroi = { ...jogo.heroi, x, face: 1, anim: { role: 'idle' }, at: 0, morto: 0, flash: 0, buffs: {} };
     // No sprite of that name: the foe is the flat silhouette, wide enough to stand behind the hero.
@@ -101,25 +116,9 @@ test('the strip draws the foe, then the hero, then the pop-up over both', async 
 // Each effect is drawn over an otherwise identical frame at the same clock: it must change the
 // picture during its life and leave no pixel behind before its start or after its end.
 test('skill, spell and boss effects show during their life only', async () => {
-  const { pagina, problemas } = await amb.novaPagina();
-  await pagina.waitForSelector('.auth-cartao, .cliente');
+  const { pagina, problemas } = await faixaDeTeste();
   const r = await pagina.evaluate(async () => {
-    const { createStrip } = await import('/src/ui/strip.js');
-    const { createGame } = await import('/src/game/state.js');
-    const { buildCharacter, lookInicial, preloadWarrior } = await import('/src/art/heroes.js');
-    const { preloadSpellArt } = await import('/src/art/spell-art.js');
-    await Promise.all([preloadWarrior(), preloadSpellArt()]);
-    const jogo = createGame('warrior');
-    jogo.hideout.location = 'dungeon';
-    jogo.rodando = false;
-    const canvas = document.createElement('canvas');
-    Object.assign(canvas.style, { width: `${jogo.world.w}px`, height: `${jogo.world.h}px`, display: 'block' });
-    document.body.append(canvas);
-    Object.defineProperty(globalThis, 'devicePixelRatio', { value: 1, configurable: true });
-    const faixa = createStrip(canvas, jogo);
-    const sheet = buildCharacter('warrior', lookInicial('warrior'));
-    faixa.ajusta(sheet);
-    await faixa.selectMap('rainwood');
+    const { jogo, canvas, faixa, sheet } = globalThis.faixaDeTeste;
     const chao = jogo.world.chao;
     jogo.heroi = { ...jogo.heroi, x: 150, face: 1, anim: { role: 'idle' }, at: 0, morto: 0, flash: 0, buffs: {} };
     const quadro = (agora, fx, inimigos = []) => {
