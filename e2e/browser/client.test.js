@@ -82,10 +82,10 @@ test('the game screen: selector by tier, HUD from the state, pause and speed, re
   assert.doesNotMatch(await pagina.textContent('#log'), /Nova hunt/);
 
   // Screens still to come open no empty cover over the game.
-  for (const botao of ['#bt-arena', '#bt-mercado']) await pagina.click(botao);
+  await pagina.click('#bt-arena');
   assert.equal(await pagina.$eval('.cliente', (c) => c.className), 'cliente');
   // Mounted ones open, and Escape closes them.
-  for (const [botao, classe] of [['#bt-attr', 'atributos-aberto'], ['#bt-ranking', 'ranking-aberto']]) {
+  for (const [botao, classe] of [['#bt-attr', 'atributos-aberto'], ['#bt-ranking', 'ranking-aberto'], ['#bt-mercado', 'mercado-aberto']]) {
     await pagina.click(botao);
     await pagina.waitForSelector(`.cliente.${classe}`);
     await pagina.keyboard.press('Escape');

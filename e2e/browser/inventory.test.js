@@ -174,8 +174,8 @@ test('the equipment tab: sheet on hover, clicks, menus, jewels, keyboard and the
       await cela(pagina, onde).click({ button: 'right' });
       return comandoDe(pagina, nome, () => opcao(pagina, rotulo).click());
     };
-    assert.deepEqual(await pelaOpcao(6, /^Vender ao mercador/, 'sell'), { action: 'sell', args: { index: 6 } });
-    await pagina.waitForFunction(() => document.querySelector('#save-status').textContent === 'Ação indisponível por enquanto.');
+    assert.deepEqual(await pelaOpcao(14, /^Vender ao mercador/, 'sell'), { action: 'sell', args: { index: 14 } });
+    await esperaClasse(pagina, '[data-index="14"]', 'cheia', false);
 
     assert.deepEqual(await pelaOpcao(1, /^Aplicar Joia da Bênção/, 'applyJewel'), {
       action: 'applyJewel', args: { tipo: 'blessing', origem: 'mochila', index: 1 },
@@ -310,11 +310,16 @@ test('the equipment tab: sheet on hover, clicks, menus, jewels, keyboard and the
     await pagina.keyboard.press('Tab');
     assert.equal(await pagina.evaluate(() => document.activeElement.textContent), 'Fechar');
 
+    // The boots leave that place on the server while the window stays open.
+    await mudaPersonagem(amb.jogo, 'armeiro', (jogo) => {
+      jogo.inv.mochila[7] = jogo.inv.mochila[0];
+      jogo.inv.mochila[0] = null;
+    });
     const cmd = await comandoDe(pagina, 'marketList', () => anunciar.click());
     assert.deepEqual(cmd, {
       action: 'marketList', args: { origem: 'mochila', index: 0, itemId: esperado.ids[0], price: Number(sugerido), currency: 'gold' },
     });
-    await pagina.waitForFunction(() => document.querySelector('.anuncio-erro')?.textContent === 'Ação indisponível por enquanto.');
+    await pagina.waitForFunction(() => document.querySelector('.anuncio-erro')?.textContent === 'Item não encontrado.');
     assert.equal(await anunciar.textContent(), 'Anunciar');
     // The Inspect window opens on top and closes back to the listing.
     await janela.getByRole('button', { name: 'Inspecionar' }).click();

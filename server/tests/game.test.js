@@ -64,7 +64,7 @@ test('a repeated requestId answers the same without applying twice', async () =>
   assert.equal((await outra.comando('speed', {}, id)).state.velocidade, 1);
 });
 
-test('unknown actions, wrong arguments and rules still to come answer 200 with the state', async () => {
+test('unknown actions, wrong arguments and rules still to come answer 200 with the state', async (t) => {
   const c = await entra(s.url, 'recusas');
   const casos = [
     ['voar', {}, 'Ação desconhecida.'],
@@ -89,6 +89,11 @@ test('unknown actions, wrong arguments and rules still to come answer 200 with t
     assert.equal(r.corpo.error, erro, `${acao} ${JSON.stringify(args)}`);
     assert.equal(r.corpo.state.hideout.location, 'home');
   }
+  // Every schema compiles quietly: a strict-mode warning is printed on each start.
+  const avisos = [];
+  t.mock.method(console, 'warn', (...a) => avisos.push(a.join(' ')));
+  for (const acao of Object.keys(COMANDOS)) await c.comando(acao, { nada: 1 });
+  assert.deepEqual(avisos, []);
   const depois = [['botConfig', { vender: ['Common', 'Fine'] }], ['look', { dye: 'navy' }]];
   for (const [acao, args] of depois) assert.equal((await c.comando(acao, args)).error, INDISPONIVEL, acao);
   const envelope = await c.pede('/api/game', { action: 'sync', args: [], revision: 0, requestId: 'nao-e-uuid' });
@@ -276,12 +281,4 @@ test('a save that does not parse is kept aside and reported, never replaced', as
   assert.equal(s.db.prepare('SELECT save FROM personagens WHERE id = ?').get(ativo).save, '{"heroi": ');
   const guardados = s.db.prepare('SELECT save FROM saves_danificados WHERE personagem_id = ?').all(ativo);
   assert.deepEqual(guardados.map((g) => g.save), ['{"heroi": ']);
-});
-
-test('every command schema compiles without a strict-mode warning', async (t) => {
-  const c = await entra(s.url, 'esquemas');
-  const avisos = [];
-  t.mock.method(console, 'warn', (...a) => avisos.push(a.join(' ')));
-  for (const acao of Object.keys(COMANDOS)) await c.comando(acao, { nada: 1 });
-  assert.deepEqual(avisos, []);
 });

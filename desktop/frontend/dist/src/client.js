@@ -5,11 +5,13 @@ import { buildCharacter, lookInicial } from './art/heroes.js';
 import { temaDoMapa } from './art/map-themes.js';
 import { pedeRanking } from './engine/api.js';
 import { connectGame } from './engine/connection.js';
+import { criaFeira } from './engine/feira.js';
 import { createLoop } from './engine/loop.js';
 import { advanceVisualFrame, resolveAnimDe, setAnim } from './game/hero-clips.js';
 import { emCasa } from './game/hideout.js';
 import { formataTempo } from './game/hunt-analyser.js';
 import { HUNTS } from './game/hunts.js';
+import { criarMercado } from './game/market/index.js';
 import { escapa } from './game/markup.js';
 import { POTION_IDS } from './game/potions.js';
 import { ABATES_ATE_CHEFE, createGame, TICK } from './game/state.js';
@@ -24,6 +26,7 @@ import { createHuntSelect } from './ui/hunt-select.js';
 import { criaEscritor, criaHud, linhaDoChefe } from './ui/hud.js';
 import { createInventoryUI } from './ui/inventory-ui.js';
 import { createLogPanel } from './ui/log-panel.js';
+import { createMarketUI } from './ui/market-ui.js';
 import { createPotionsUI } from './ui/potions-ui.js';
 import { createRankingUI } from './ui/ranking-ui.js';
 import { createServerStatus } from './ui/server-status.js';
@@ -187,6 +190,8 @@ export function bootClient(raiz, ctx) {
   } catch {
     // Storage may be unavailable; the first hunt stays selected.
   }
+  jogo.mercado = criarMercado();
+  jogo.feira = criaFeira();
   const log = createLogPanel(ids.log);
   const pintaHud = criaHud({
     cls: ids['hud-cls'], lv: ids['hud-lv'], stage: ids['hud-stage'], ouro: ids['hud-ouro'],
@@ -232,7 +237,7 @@ export function bootClient(raiz, ctx) {
   });
   function abreSelecao(sim) {
     if (sim) {
-      mostra('mercado', false);
+      abreMercado(false);
       mostra('atributos', false);
       mostra('selecao', true);
       selecao.abrir();
@@ -253,16 +258,30 @@ export function bootClient(raiz, ctx) {
     fechar: () => mostra('atributos', false),
   });
   const ranking = createRankingUI(ids.ranking, jogo, { buscar: pedeRanking, fechar: () => mostra('ranking', false) });
+  const mercado = createMarketUI(ids.mercado, jogo, jogo.mercado);
+  mercado.fechar = () => abreMercado(false);
+  // Every way in or out goes through here, so the screen always knows whether it shows.
+  function abreMercado(sim) {
+    if (sim && !emCasa(jogo)) return;
+    mostra('mercado', sim);
+    ids['bt-mercado'].setAttribute('aria-pressed', String(aberto('mercado')));
+    mercado.aberto(aberto('mercado'));
+  }
+  const desenhaMercado = () => {
+    if (aberto('mercado')) mercado.desenha();
+  };
   // The hook the game rules call when they change the inventory themselves.
   jogo.aoMudarInventario = () => {
     inventario.desenha();
     pocoes.desenha();
+    desenhaMercado();
   };
   paineis.inventario.push(() => inventario.desenha());
   paineis.pocoes.push(() => pocoes.desenha());
-  paineis.estado.push(() => ficha.atualiza());
+  paineis.estado.push(() => ficha.atualiza(), desenhaMercado);
   paineis.texto.push(() => {
     if (!emCasa(jogo)) analise.desenha();
+    desenhaMercado();
     if (aberto('atributos')) atributos.desenha();
   });
 
@@ -306,19 +325,16 @@ export function bootClient(raiz, ctx) {
     mostra('atributos', !aberto('atributos'));
     if (aberto('atributos')) atributos.desenha();
   });
-  ouve(ids['bt-mercado'], 'click', () => {
-    if (!emCasa(jogo) && !aberto('mercado')) return;
-    mostra('mercado', !aberto('mercado'));
-    ids['bt-mercado'].setAttribute('aria-pressed', String(aberto('mercado')));
-  });
+  ouve(ids['bt-mercado'], 'click', () => abreMercado(!aberto('mercado')));
   ouve(ids['bt-ranking'], 'click', () => {
-    mostra('mercado', false);
+    abreMercado(false);
     mostra('atributos', false);
     mostra('ranking', !aberto('ranking'));
     if (aberto('ranking')) ranking.abrir();
   });
   ouve(ids['bt-arena'], 'click', () => {
-    for (const o of ['mercado', 'atributos', 'ranking']) mostra(o, false);
+    abreMercado(false);
+    for (const o of ['atributos', 'ranking']) mostra(o, false);
     mostra('arena', !aberto('arena'));
   });
   const mostraSom = () => {
@@ -352,8 +368,8 @@ export function bootClient(raiz, ctx) {
 
   ouve(document, 'keydown', (e) => {
     if (e.key === 'Escape') {
-      for (const o of ['mercado', 'ranking', 'arena', 'atributos']) mostra(o, false);
-      ids['bt-mercado'].setAttribute('aria-pressed', 'false');
+      abreMercado(false);
+      for (const o of ['ranking', 'arena', 'atributos']) mostra(o, false);
       return;
     }
     const n = Number(e.key);
@@ -458,10 +474,7 @@ export function bootClient(raiz, ctx) {
     ids['bt-pausa'].disabled = naCasa;
     escreve.texto(ids['bt-pausa'], jogo.rodando ? 'Pausar' : 'Continuar');
     escreve.texto(ids['bt-vel'], `${jogo.velocidade}x`);
-    if (!naCasa && aberto('mercado')) {
-      mostra('mercado', false);
-      ids['bt-mercado'].setAttribute('aria-pressed', 'false');
-    }
+    if (!naCasa && aberto('mercado')) abreMercado(false);
 
     const assinaturaDoInv = assinaturaDoInventario(jogo);
     if (mudou('inventario', assinaturaDoInv)) for (const p of paineis.inventario) p(jogo);
