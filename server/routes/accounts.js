@@ -9,6 +9,7 @@ import {
   validaUsuario,
 } from '../../desktop/frontend/dist/src/game/auth/policy.js';
 import { CLASSES } from '../../desktop/frontend/dist/src/game/classes.js';
+import { criaTentativas } from '../login-attempts.js';
 import { confere, geraHash } from '../passwords.js';
 import { COOKIE_SESSAO, VALIDADE_SESSAO_S } from '../sessions.js';
 
@@ -17,6 +18,12 @@ const CREDENCIAIS_ERRADAS = 'Usuário ou senha incorretos.';
 // Login and registration cost a scrypt each; these keep guessing slow and cheap to refuse.
 const LIMITE_LOGIN = { max: 10, timeWindow: 60_000 };
 const LIMITE_CADASTRO = { max: 20, timeWindow: 3_600_000 };
+// Per account name, from any number of addresses: well above a player's typing mistakes, and
+// a correct password starts the count again.
+const LIMITE_LOGIN_CONTA = { max: 20, janelaMs: 15 * 60_000 };
+
+/** A refusal that the shared error answer turns into the usual "too many attempts" text. */
+const muitasTentativas = () => Object.assign(new Error('muitas tentativas'), { statusCode: 429 });
 
 const texto = { type: 'string', maxLength: 1000 };
 const corpo = (campos) => ({
@@ -41,6 +48,7 @@ export async function rotasDeConta(app) {
   const hashFalso = await geraHash(randomBytes(16).toString('hex'));
   const porChave = db.prepare('SELECT id, usuario, chave, senha FROM contas WHERE chave = ?');
   const insereConta = db.prepare('INSERT INTO contas (chave, usuario, senha, criada_em) VALUES (?, ?, ?, ?)');
+  const tentativas = criaTentativas(db, app.agora, LIMITE_LOGIN_CONTA);
 
   const cookie = () => ({ path: '/', httpOnly: true, sameSite: 'strict', secure: app.seguro });
 
@@ -73,9 +81,16 @@ export async function rotasDeConta(app) {
     '/api/login',
     { schema: { body: corpo(['usuario', 'senha']) }, config: { rateLimit: LIMITE_LOGIN } },
     async (request, reply) => {
-      const linha = porChave.get(normalizaUsuario(request.body.usuario));
+      const chave = normalizaUsuario(request.body.usuario);
+      const esperaMs = tentativas.anota(chave);
+      if (esperaMs !== null) {
+        reply.header('retry-after', Math.ceil(esperaMs / 1000));
+        throw muitasTentativas();
+      }
+      const linha = porChave.get(chave);
       const certa = await confere(request.body.senha, linha?.senha ?? hashFalso);
       if (!linha || !certa) return reply.code(401).send({ erro: CREDENCIAIS_ERRADAS, campo: 'senha' });
+      tentativas.esquece(chave);
       const token = sessoes.abre(linha.id);
       reply.setCookie(COOKIE_SESSAO, token, { ...cookie(), maxAge: VALIDADE_SESSAO_S });
       return { conta: contaDaResposta(linha) };

@@ -122,4 +122,15 @@ export const MIGRACOES = [
   CREATE INDEX anuncios_conta ON anuncios(vendedor_conta, status);
   CREATE INDEX anuncios_personagem ON anuncios(vendedor_personagem, status);
   `,
+  // Login attempts per account name (also names with no account, which must look the same), and
+  // the index that finds sessions past their absolute lifetime.
+  `
+  CREATE TABLE tentativas_login (
+    chave TEXT PRIMARY KEY,
+    n INTEGER NOT NULL,
+    desde INTEGER NOT NULL
+  ) WITHOUT ROWID;
+  CREATE INDEX tentativas_login_desde ON tentativas_login(desde);
+  CREATE INDEX sessoes_criada_em ON sessoes(criada_em);
+  `,
 ];

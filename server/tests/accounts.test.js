@@ -1,7 +1,9 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { VALIDADE_SESSAO_S } from '../sessions.js';
+import { request } from 'node:http';
+import { criaTentativas } from '../login-attempts.js';
+import { VALIDADE_SESSAO_S, VIDA_MAXIMA_SESSAO_MS } from '../sessions.js';
 import { cliente, entra, iniciaServidor, SENHA } from './helpers.js';
 
 let relogio = Date.now();
@@ -115,4 +117,86 @@ test('login is rate limited per address', async () => {
   } finally {
     await outro.fecha();
   }
+});
+
+/** A login sent from another loopback address (all of 127/8 reaches the server on Linux). */
+function loginDe(endereco, usuario, senha) {
+  const corpo = JSON.stringify({ usuario, senha });
+  const { hostname, port } = new URL(s.url);
+  return new Promise((resolve, reject) => {
+    const pedido = request(
+      { hostname, port, localAddress: endereco, method: 'POST', path: '/api/login', headers: { 'Content-Type': 'application/json' } },
+      (r) => {
+        let texto = '';
+        r.on('data', (parte) => (texto += parte));
+        r.on('end', () => resolve({ status: r.statusCode, headers: r.headers, corpo: JSON.parse(texto) }));
+      },
+    );
+    pedido.on('error', reject);
+    pedido.end(corpo);
+  });
+}
+
+test('login is limited per account across addresses, until the window passes', async () => {
+  await entra(s.url, 'Tania');
+  // Sent together, so all of them are in flight while the first hashes run; the name's case
+  // and spaces do not make another account.
+  const nomes = ['tania', 'TANIA', ' Tania '];
+  const rajada = await Promise.all(
+    Array.from({ length: 25 }, (_, i) => loginDe(`127.0.0.${10 + (i % 5)}`, nomes[i % 3], 'senha errada ' + i)),
+  );
+  const contagem = (status) => rajada.filter((r) => r.status === status).length;
+  assert.deepEqual([contagem(401), contagem(429)], [20, 5]);
+  assert.deepEqual(rajada.find((r) => r.status === 429).corpo, { erro: 'Muitas tentativas. Espere um pouco e tente de novo.' });
+
+  const dono = await loginDe('127.0.0.20', 'tania', SENHA);
+  assert.equal(dono.status, 429, 'the right password waits like the rest');
+  assert.ok(Number(dono.headers['retry-after']) > 14 * 60 && Number(dono.headers['retry-after']) <= 15 * 60);
+  assert.equal((await loginDe('127.0.0.20', 'outra conta', 'senha errada')).status, 401, 'other names are not limited');
+
+  relogio += 15 * 60_000;
+  const depois = await loginDe('127.0.0.10', 'tania', SENHA);
+  assert.deepEqual([depois.status, depois.corpo], [200, { conta: { usuario: 'Tania', chave: 'tania' } }]);
+});
+
+test('the attempt count: a window from the first attempt, refusals that do not extend it, and a reset', () => {
+  let t = 1_000;
+  const tentativas = criaTentativas(s.db, () => t, { max: 2, janelaMs: 1_000 });
+  assert.deepEqual([tentativas.anota('ze'), tentativas.anota('ze'), tentativas.anota('ze')], [null, null, 1_000]);
+  t = 1_999;
+  assert.equal(tentativas.anota('ze'), 1);
+  t = 2_000;
+  assert.deepEqual([tentativas.anota('ze'), tentativas.anota('ze'), tentativas.anota('ze')], [null, null, 1_000]);
+  tentativas.esquece('ze');
+  assert.equal(tentativas.anota('ze'), null);
+});
+
+test('a session ends at its maximum age however much it is used, and is removed', async () => {
+  await cliente(s.url).pede('/api/register', { usuario: 'Vera', senha: SENHA, nick: 'Vera', cls: 'mage' });
+  // Logged in from addresses of their own: this file's other logins use up 127.0.0.1's limit.
+  const sessaoDe = async (endereco) => {
+    const c = cliente(s.url);
+    c.cookie = (await loginDe(endereco, 'Vera', SENHA)).headers['set-cookie'][0].split(';')[0];
+    return c;
+  };
+  const [c1, c2] = [await sessaoDe('127.0.0.31'), await sessaoDe('127.0.0.32')];
+  const criada = relogio;
+  const { id } = s.db.prepare('SELECT id FROM contas WHERE chave = ?').get('vera');
+  const sessoes = () => s.db.prepare('SELECT COUNT(*) AS n FROM sessoes WHERE conta_id = ? AND criada_em = ?').get(id, criada).n;
+
+  // Never idle for as long as the idle limit.
+  const passo = VALIDADE_SESSAO_S * 1000 - 60_000;
+  while (relogio + passo < criada + VIDA_MAXIMA_SESSAO_MS) {
+    relogio += passo;
+    for (const c of [c1, c2]) assert.equal((await c.pede('/api/session')).corpo.conta?.usuario, 'Vera');
+  }
+  relogio = criada + VIDA_MAXIMA_SESSAO_MS - 1;
+  assert.equal((await c1.pede('/api/session')).corpo.conta?.usuario, 'Vera');
+
+  relogio += 1;
+  assert.deepEqual((await c1.pede('/api/session')).corpo, { conta: null });
+  assert.equal(sessoes(), 1, 'refused and removed');
+  assert.equal((await loginDe('127.0.0.33', 'Vera', SENHA)).status, 200);
+  assert.equal(sessoes(), 0, 'a new login sweeps the other one');
+  assert.equal((await c2.pede('/api/game', { action: 'sync', args: {}, revision: 0, requestId: crypto.randomUUID() })).status, 401);
 });

@@ -4,13 +4,14 @@ import { preloadArcher, preloadBarbarian, preloadCasters, preloadCrossbowman, pr
 import { preloadItemArt } from './art/item-art.js';
 import { preloadSpellArt } from './art/spell-art.js';
 import { bootClient } from './client.js';
+import { criarFonteRemota } from './engine/remote-source.js';
 import { criarAuth, retomarSessao, sair } from './game/auth/index.js';
 import { createAuthUI } from './ui/auth-ui.js';
 import { mountBugReport } from './ui/bug-report.js';
 
 mountBugReport();
 const app = document.getElementById('app');
-const auth = criarAuth();
+const auth = criarAuth(criarFonteRemota());
 
 function abreCliente(conta) {
   app.replaceChildren();

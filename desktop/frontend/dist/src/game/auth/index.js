@@ -1,11 +1,9 @@
 // The account layer: who is logged in, and every check made before anything is sent.
 import { normalizaUsuario, recusaNick, recusaSenha, recusaUsuario, validaNick } from './policy.js';
-import { criarFonteRemota } from './remote-source.js';
 import { validaFonte } from './source.js';
 
 export * from './policy.js';
 export { CONTRATO, validaFonte } from './source.js';
-export { criarFonteRemota } from './remote-source.js';
 
 const NOME_INDISPONIVEL = 'Nome indisponível.';
 
@@ -14,8 +12,11 @@ const NOME_INDISPONIVEL = 'Nome indisponível.';
  * @typedef {{fonte: object, conta: Conta | null, aoMudar?: (conta: Conta | null) => void}} Auth
  */
 
-/** @returns {Auth} */
-export function criarAuth(fonte = criarFonteRemota()) {
+/**
+ * @param {object} fonte the account source (the server's is `criarFonteRemota` of the engine)
+ * @returns {Auth}
+ */
+export function criarAuth(fonte) {
   return { fonte: validaFonte(fonte), conta: null, aoMudar: undefined };
 }
 

@@ -1,6 +1,6 @@
 // The account source backed by the game server. The session lives in the server's cookie, which
 // the desktop shell keeps out of the page; nothing here stores a secret.
-import { chamadaConta } from '../../engine/api.js';
+import { chamadaConta } from './api.js';
 
 export function criarFonteRemota() {
   return {
