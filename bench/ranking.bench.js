@@ -9,6 +9,7 @@ import { semeado } from '../desktop/frontend/dist/src/game/seeded-random.js';
 import { criaRanking } from '../server/game/ranking.js';
 import { novoJogo, paraGuardar } from '../server/game/save.js';
 import { abreBanco } from '../server/storage/database.js';
+import { percentis } from './percentis.js';
 
 const PERSONAGENS = 100_000;
 const POR_CONTA = 4;
@@ -35,19 +36,6 @@ function semeia(db) {
   db.pragma('optimize');
 }
 
-function percentis(fn) {
-  for (let i = 0; i < 20; i++) fn();
-  const tempos = [];
-  for (let i = 0; i < VOLTAS; i++) {
-    const t = process.hrtime.bigint();
-    fn();
-    tempos.push(Number(process.hrtime.bigint() - t) / 1e6);
-  }
-  tempos.sort((a, b) => a - b);
-  const p = (q) => tempos[Math.min(tempos.length - 1, Math.floor(q * tempos.length))];
-  return { p50: p(0.5), p99: p(0.99) };
-}
-
 const pasta = await mkdtemp(join(tmpdir(), 'vh-ranking-bench-'));
 try {
   const db = abreBanco(pasta);
@@ -64,7 +52,7 @@ try {
   console.log(`${PERSONAGENS} characters, ${VOLTAS} pages per case`);
   let base = null;
   for (const [nome, filtro] of casos) {
-    const { p50, p99 } = percentis(() => ranking.pagina(filtro, 1).linhas.length);
+    const { p50, p99 } = percentis(() => ranking.pagina(filtro, 1).linhas.length, VOLTAS);
     base ??= p99;
     console.log(`${nome}: p50 ${p50.toFixed(2)} ms, p99 ${p99.toFixed(2)} ms, p99 ratio ${(p99 / base).toFixed(2)}`);
   }

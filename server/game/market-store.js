@@ -15,12 +15,22 @@ const JA_SAIU = 'Esse anúncio já foi vendido ou retirado.';
 const DURACAO_MS = DURACAO_ANUNCIO_H * 3_600_000;
 // The newest listings are what a player scrolls; a narrower filter finds the rest.
 export const VITRINE_MAX = 200;
+/** The orders of the snapshot: columns and directions, the id last so equal values keep a fixed order. */
 export const ORDENS = {
-  recentes: 'a.criado_em DESC, a.id DESC',
-  preco: 'a.preco ASC, a.id DESC',
-  'preco-desc': 'a.preco DESC, a.id DESC',
-  vence: 'a.expira_em ASC, a.id ASC',
+  recentes: [['criado_em', 'DESC'], ['id', 'DESC']],
+  preco: [['preco', 'ASC'], ['id', 'ASC']],
+  'preco-desc': [['preco', 'DESC'], ['id', 'DESC']],
+  vence: [['expira_em', 'ASC'], ['id', 'ASC']],
 };
+// Each filter's condition, written into the statement only when the filter is set, so the
+// planner sees the index it can use; the values are always bound.
+const FILTROS = [
+  ['slot', 'slot = @slot'],
+  ['raridade', 'raridade = @raridade'],
+  ['conta', 'vendedor_conta = @conta'],
+  ['busca', "nome LIKE @busca ESCAPE '\\'"],
+];
+const ordemSql = (ordem, prefixo = '') => ORDENS[ordem].map(([coluna, direcao]) => `${prefixo}${coluna} ${direcao}`).join(', ');
 
 // How the rules name the stored statuses. A settled sale is still a sale to them; only the
 // settlement itself must never see it again, and it reads only unsettled ones.
@@ -99,22 +109,22 @@ export function criaMercado(db, { regras, agora = Date.now }) {
     "SELECT COUNT(*) AS n FROM anuncios WHERE vendedor_personagem = ? AND status IN ('aberto', 'vendido')",
   );
   const aReceber = db.prepare("SELECT COUNT(*) AS n FROM anuncios WHERE vendedor_conta = ? AND status = 'vendido'");
-  // One statement per order, the filters bound: nothing the player types reaches the SQL text.
-  const vitrines = Object.fromEntries(
-    Object.entries(ORDENS).map(([ordem, sql]) => [
-      ordem,
-      db.prepare(`
+  // The ids are chosen and ordered first, narrow rows only; the items are read for those alone.
+  const vitrines = new Map();
+  function vitrineSql(ordem, usados) {
+    const chave = `${ordem}:${usados.join()}`;
+    if (!vitrines.has(chave)) {
+      const condicoes = ["status = 'aberto'", 'expira_em > @t', ...FILTROS.filter(([f]) => usados.includes(f)).map(([, sql]) => sql)];
+      vitrines.set(chave, db.prepare(`
+        WITH escolhidos AS (
+          SELECT id FROM anuncios WHERE ${condicoes.join(' AND ')} ORDER BY ${ordemSql(ordem)} LIMIT ${VITRINE_MAX}
+        )
         SELECT a.id, a.item, a.preco, a.vendedor_conta, a.expira_em, p.nick AS vendedor
-        FROM anuncios a LEFT JOIN personagens p ON p.id = a.vendedor_personagem
-        WHERE a.status = 'aberto' AND a.expira_em > @t
-          AND (@slot = '' OR a.slot = @slot)
-          AND (@raridade = '' OR a.raridade = @raridade)
-          AND (NOT @meus OR a.vendedor_conta = @conta)
-          AND (@busca IS NULL OR a.nome LIKE @busca ESCAPE '\\')
-        ORDER BY ${sql}
-        LIMIT ${VITRINE_MAX}`),
-    ]),
-  );
+        FROM escolhidos e JOIN anuncios a ON a.id = e.id LEFT JOIN personagens p ON p.id = a.vendedor_personagem
+        ORDER BY ${ordemSql(ordem, 'a.')}`));
+    }
+    return vitrines.get(chave);
+  }
 
   return {
     /**
@@ -193,14 +203,14 @@ export function criaMercado(db, { regras, agora = Date.now }) {
     vitrine(filtro, contaId) {
       const t = agora();
       const busca = filtro.busca.trim();
-      const linhas = vitrines[filtro.ordem].all({
-        t,
-        slot: filtro.slot,
-        raridade: filtro.raridade,
-        meus: filtro.meus ? 1 : 0,
-        conta: contaId,
+      const valores = {
+        slot: filtro.slot || null,
+        raridade: filtro.raridade || null,
+        conta: filtro.meus ? contaId : null,
         busca: busca === '' ? null : padraoDeBusca(busca),
-      });
+      };
+      const usados = FILTROS.map(([f]) => f).filter((f) => valores[f] !== null);
+      const linhas = vitrineSql(filtro.ordem, usados).all({ t, ...Object.fromEntries(usados.map((f) => [f, valores[f]])) });
       return {
         anuncios: linhas.map((l) => ({
           id: l.id,

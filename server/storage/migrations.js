@@ -133,4 +133,41 @@ export const MIGRACOES = [
   CREATE INDEX tentativas_login_desde ON tentativas_login(desde);
   CREATE INDEX sessoes_criada_em ON sessoes(criada_em);
   `,
+  // Listings rebuilt with the item last: the filters read the columns before it without
+  // following the item's overflow pages. Open listings, the only ones the market shows, get
+  // indexes of their own, one per order and filter.
+  `
+  CREATE TABLE anuncios_novos (
+    id INTEGER PRIMARY KEY,
+    vendedor_conta INTEGER NOT NULL REFERENCES contas(id) ON DELETE CASCADE,
+    vendedor_personagem INTEGER NOT NULL,
+    slot TEXT NOT NULL,
+    raridade TEXT NOT NULL,
+    nome TEXT NOT NULL,
+    preco INTEGER NOT NULL,
+    moeda TEXT NOT NULL,
+    deposito INTEGER NOT NULL,
+    criado_em INTEGER NOT NULL,
+    expira_em INTEGER NOT NULL,
+    status TEXT NOT NULL DEFAULT 'aberto'
+      CHECK (status IN ('aberto', 'vendido', 'liquidado', 'cancelado', 'expirado')),
+    comprador_conta INTEGER,
+    comprador_personagem INTEGER,
+    vendido_em INTEGER,
+    item TEXT NOT NULL
+  );
+  INSERT INTO anuncios_novos (id, vendedor_conta, vendedor_personagem, slot, raridade, nome, preco, moeda, deposito,
+      criado_em, expira_em, status, comprador_conta, comprador_personagem, vendido_em, item)
+    SELECT id, vendedor_conta, vendedor_personagem, slot, raridade, nome, preco, moeda, deposito,
+      criado_em, expira_em, status, comprador_conta, comprador_personagem, vendido_em, item FROM anuncios;
+  DROP TABLE anuncios;
+  ALTER TABLE anuncios_novos RENAME TO anuncios;
+  CREATE INDEX anuncios_conta ON anuncios(vendedor_conta, status);
+  CREATE INDEX anuncios_personagem ON anuncios(vendedor_personagem, status);
+  CREATE INDEX anuncios_abertos_recentes ON anuncios(criado_em, expira_em, nome) WHERE status = 'aberto';
+  CREATE INDEX anuncios_abertos_preco ON anuncios(preco) WHERE status = 'aberto';
+  CREATE INDEX anuncios_abertos_vence ON anuncios(expira_em) WHERE status = 'aberto';
+  CREATE INDEX anuncios_abertos_slot ON anuncios(slot, raridade) WHERE status = 'aberto';
+  CREATE INDEX anuncios_abertos_raridade ON anuncios(raridade) WHERE status = 'aberto';
+  `,
 ];
