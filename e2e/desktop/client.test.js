@@ -56,6 +56,11 @@ test('the real window shows the client box after login: strip, HUD and side colu
   const token = cookie.slice('pw_session='.length);
   assert.match(token, /^[0-9a-f]{64}$/);
   await mudaPersonagem(jogo, 'janela', (j) => encheDeItens(j));
+  // Another player's listing for the market screen.
+  const vendedora = await entra(jogo.origem, 'vendedora', { nick: 'Vendedora', cls: 'mage' });
+  await mudaPersonagem(jogo, 'vendedora', (j) => encheDeItens(j));
+  const anuncio = await vendedora.comando('marketList', { origem: 'mochila', index: 0, price: 500, currency: 'gold' });
+  assert.equal(anuncio.error, undefined);
   const guarda = spawn('secret-tool', ['store', '--label=sessao', 'service', 'Quillanmarch', 'username', `sessao:${new URL(jogo.origem).host}`], { env });
   guarda.stdin.end(token);
   assert.equal((await new Promise((ok) => guarda.once('exit', ok))), 0);
@@ -85,6 +90,19 @@ test('the real window shows the client box after login: strip, HUD and side colu
     await run('/usr/bin/convert', [arquivo, '-crop', `360x660+${200 + 830}+${topo + 80}`, '+repage', `${BUILD}test-output/desktop-equipment.png`]);
     const hud = await regiao(arquivo, 200 + 250, topo + 48, 300, 30);
     assert.ok(hud.cores > 4, 'the top bar carries the HUD');
+
+    // The market covers the whole client with its listings; Escape gives the game back.
+    const vazio = await regiao(arquivo, 200 + 40, topo + 560, 700, 120);
+    await run('xdotool', ['mousemove', String(200 + 895), String(topo + 63), 'click', '1'], { env });
+    await new Promise((ok) => setTimeout(ok, 2000));
+    const mercado = `${BUILD}test-output/desktop-market.png`;
+    await screenshot(x.display, mercado);
+    const lista = await regiao(mercado, 200 + 40, topo + 560, 700, 120);
+    assert.ok(lista.cores < vazio.cores / 4, `the market's empty list (${lista.cores} colours) hides the game below (${vazio.cores})`);
+    const linha = await regiao(mercado, 200 + 30, topo + 150, 360, 50);
+    assert.ok(linha.cores > 20, `the listing row shows its icon and name (${linha.cores} colours)`);
+    await run('xdotool', ['key', 'Escape'], { env });
+    await new Promise((ok) => setTimeout(ok, 500));
 
     // "Go hunt", then two pictures a second apart: the strip moves and shows the forest.
     await run('xdotool', ['mousemove', String(200 + 34), String(topo + 141), 'click', '1'], { env });
