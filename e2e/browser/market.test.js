@@ -22,12 +22,11 @@ const ouro = (pagina) => pagina.textContent('#mercado .mc-ouro');
 
 /** Runs `acao` and waits for the market answer it causes and for the list drawn from it. */
 async function comFeira(pagina, acao) {
+  const antes = await pagina.$eval('#mercado .mc-lista', (l) => l.dataset.versao ?? '');
   const resposta = pagina.waitForResponse((r) => r.url().endsWith('/api/market'));
   await acao();
   const filtro = JSON.parse((await resposta).request().postData()).filtro;
-  await pagina.waitForFunction(() => !document.querySelector('#mercado .mc-lista').textContent.includes('Carregando'));
-  // The reply's listeners run in the same task that resolves it; one frame later the list is drawn.
-  await pagina.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+  await pagina.waitForFunction((v) => document.querySelector('#mercado .mc-lista').dataset.versao !== v, antes);
   return filtro;
 }
 

@@ -197,6 +197,8 @@ export function criaAbaAnuncios(jogo, feira, tela) {
     if (estado.versao !== versaoDesenhada) {
       versaoDesenhada = estado.versao;
       reconstroi(estado);
+      // Which answer the list shows: a test (or a curious player) can tell a fresh list from the last.
+      lista.dataset.versao = String(versaoDesenhada);
     }
     const ouro = jogo.inv?.ouro ?? 0;
     for (const l of linhas) {
