@@ -34,7 +34,7 @@ Resultado<std::string> montaManifesto(const std::filesystem::path& pasta, const 
         }
         const auto local = pasta / caminho;
         auto hash = update::hashDoArquivo(local);
-        if (!hash) return std::unexpected(Erro("release: " + hash.error().texto()));
+        if (!hash) return falha(hash, "release");
         const auto tamanho = fs::file_size(local, ec);
         if (ec) return std::unexpected(Erro("release: " + local.string() + ": " + ec.message()));
         arquivos.push_back({{"caminho", caminho},

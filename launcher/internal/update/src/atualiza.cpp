@@ -37,7 +37,7 @@ Resultado<update::Manifesto> Atualizador::Atualiza(const Contexto& ctx,
         Contagem contagem{.total = total};
         for (const auto& a : pendentes) {
             if (auto ok = baixa(*this, ctx, a, m->Versao, contagem, progresso); !ok) {
-                return std::unexpected(ok.error());
+                return falha(ok);
             }
         }
         // Only a record for the player; a failure to write it changes nothing.

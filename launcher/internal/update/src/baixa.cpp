@@ -11,6 +11,8 @@
 
 #include "passos.hpp"
 #include "sha256.hpp"
+#include "vh/dono.hpp"
+#include "vh/percentual.hpp"
 
 namespace vh::update {
 
@@ -29,15 +31,6 @@ class Recebe final : public net::Recebedor {
 
   private:
     const Corpo& corpo_;
-};
-
-bool semEscape(unsigned char c) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-    return std::string_view("-_.~$&+,/:;=@").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-struct FechaArquivo {
-    void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
 std::string doSistema() {
@@ -59,18 +52,7 @@ Resultado<void> criaPastas(const std::filesystem::path& pasta) {
 }  // namespace
 
 std::string urlDe(const Atualizador& a, std::string_view caminho) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string url = a.Base;
-    for (const unsigned char c : caminho) {
-        if (semEscape(c)) {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += kHex[c >> 4];
-            url += kHex[c & 0xf];
-        }
-    }
-    return url;
+    return a.Base + escapaPercentual(caminho);
 }
 
 Resultado<void> get(const Atualizador& a, const Contexto& ctx, std::string_view caminho,
@@ -98,7 +80,7 @@ Resultado<std::string> baixaPequeno(const Atualizador& a, const Contexto& ctx,
     if (dados.size() > kMaxPequeno) {
         return std::unexpected(Erro(ErrManifesto, std::string(nome) + " grande demais"));
     }
-    if (!r) return std::unexpected(r.error());
+    if (!r) return falha(r);
     return dados;
 }
 
@@ -110,7 +92,7 @@ Resultado<void> baixa(const Atualizador& a, const Contexto& ctx, const Arquivo& 
     std::error_code ec;
     if (auto ok = criaPastas(destino.parent_path()); !ok) return ok;
 
-    std::unique_ptr<std::FILE, FechaArquivo> saida;
+    ArquivoC saida;
     std::vector<char> buffer(kBuffer);
     const auto abre = [&]() -> Resultado<void> {
         const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -168,10 +150,10 @@ Resultado<void> baixa(const Atualizador& a, const Contexto& ctx, const Arquivo& 
     const bool cortado = !r && r.error().is(net::ErrRecebedorRecusou) && recebidos >= limite;
     if (!r && !cortado) {
         descarta();
-        return std::unexpected(r.error());
+        return falha(r);
     }
     if (!saida) {
-        if (auto ok = abre(); !ok) return std::unexpected(ok.error());  // an empty body
+        if (auto ok = abre(); !ok) return falha(ok);  // an empty body
     }
     errno = 0;
     if (std::fclose(saida.release()) != 0) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "passos.hpp"
+#include "vh/dono_openssl.hpp"
 #include "vh/http.hpp"
 #include "vh/texto.hpp"
 
@@ -16,13 +17,6 @@ const ErroFixo ErrAssinatura{"manifesto com assinatura invalida"};
 const ErroFixo ErrManifesto{"manifesto invalido"};
 
 namespace {
-
-struct ApagaChave {
-    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
-};
-struct ApagaMdCtx {
-    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
-};
 
 using Json = nlohmann::json;
 
@@ -65,20 +59,20 @@ Resultado<Arquivo> leArquivo(const Json& objeto) {
     auto r = campos(objeto, "arquivo", [&](const std::string& chave, const Json& v) {
         if (http::mesmoNome(chave, "caminho")) {
             auto t = texto(v, chave);
-            if (!t) return Resultado<void>(std::unexpected(t.error()));
+            if (!t) return Resultado<void>(falha(t));
             a.Caminho = std::move(*t);
         } else if (http::mesmoNome(chave, "sha256")) {
             auto t = texto(v, chave);
-            if (!t) return Resultado<void>(std::unexpected(t.error()));
+            if (!t) return Resultado<void>(falha(t));
             a.SHA256 = std::move(*t);
         } else if (http::mesmoNome(chave, "tamanho")) {
             auto n = inteiro(v, chave);
-            if (!n) return Resultado<void>(std::unexpected(n.error()));
+            if (!n) return Resultado<void>(falha(n));
             a.Tamanho = *n;
         }
         return Resultado<void>();
     });
-    if (!r) return std::unexpected(r.error());
+    if (!r) return falha(r);
     return a;
 }
 
@@ -95,9 +89,9 @@ Resultado<void> verifica(std::span<const unsigned char> chave, std::string_view 
     const auto sig = deBase64(aparaEspacos(assinatura));
     if (!sig || sig->size() != 64 || chave.size() != 32)
         return std::unexpected(Erro(ErrAssinatura));
-    std::unique_ptr<EVP_PKEY, ApagaChave> publica(
+    ChaveEvp publica(
         EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, chave.data(), chave.size()));
-    std::unique_ptr<EVP_MD_CTX, ApagaMdCtx> ctx(EVP_MD_CTX_new());
+    ContextoMd ctx(EVP_MD_CTX_new());
     if (!publica || !ctx ||
         EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, publica.get()) != 1 ||
         EVP_DigestVerify(ctx.get(), sig->data(), sig->size(),
@@ -118,7 +112,7 @@ Resultado<Manifesto> leManifesto(std::string_view json) {
     auto r = campos(raiz, "manifesto", [&](const std::string& chave, const Json& v) {
         if (http::mesmoNome(chave, "versao") || http::mesmoNome(chave, "principal")) {
             auto t = texto(v, chave);
-            if (!t) return Resultado<void>(std::unexpected(t.error()));
+            if (!t) return Resultado<void>(falha(t));
             (http::mesmoNome(chave, "versao") ? m.Versao : m.Principal) = std::move(*t);
         } else if (http::mesmoNome(chave, "arquivos")) {
             if (!v.is_array()) {
@@ -128,13 +122,13 @@ Resultado<Manifesto> leManifesto(std::string_view json) {
             m.Arquivos.clear();
             for (const auto& item : v) {
                 auto a = leArquivo(item);
-                if (!a) return Resultado<void>(std::unexpected(a.error()));
+                if (!a) return Resultado<void>(falha(a));
                 m.Arquivos.push_back(std::move(*a));
             }
         }
         return Resultado<void>();
     });
-    if (!r) return std::unexpected(Erro(ErrManifesto, r.error().texto()));
+    if (!r) return falha(r, ErrManifesto);
     return m;
 }
 
@@ -161,14 +155,14 @@ Resultado<void> valida(const Manifesto& m) {
 
 Resultado<update::Manifesto> Atualizador::Manifesto(const Contexto& ctx) const {
     auto json = baixaPequeno(*this, ctx, "manifest.json");
-    if (!json) return std::unexpected(json.error());
+    if (!json) return falha(json);
     auto sig = baixaPequeno(*this, ctx, "manifest.sig");
-    if (!sig) return std::unexpected(sig.error());
+    if (!sig) return falha(sig);
     // The signature first: not a byte of an unsigned manifest reaches the parser.
-    if (auto ok = verifica(Chave, *json, *sig); !ok) return std::unexpected(ok.error());
+    if (auto ok = verifica(Chave, *json, *sig); !ok) return falha(ok);
     auto m = leManifesto(*json);
     if (!m) return m;
-    if (auto ok = valida(*m); !ok) return std::unexpected(ok.error());
+    if (auto ok = valida(*m); !ok) return falha(ok);
     return m;
 }
 

@@ -14,9 +14,6 @@
 // The steps of an update run, each testable on its own.
 namespace vh::update {
 
-// Go's path.Clean: the shortest path naming the same place, "." for nothing.
-std::string limpa(std::string_view caminho);
-
 // The manifest's own rules, in order: version and entries, each entry's path, hash and size,
 // then the main file among the entries.
 Resultado<void> valida(const Manifesto& m);
