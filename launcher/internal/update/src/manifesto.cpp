@@ -3,12 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <limits>
-#include <memory>
 
 #include "passos.hpp"
 #include "vh/dono_openssl.hpp"
-#include "vh/http.hpp"
+#include "vh/json.hpp"
 #include "vh/texto.hpp"
 
 namespace vh::update {
@@ -22,57 +20,14 @@ using Json = nlohmann::json;
 
 // Decoding follows the usual JSON-to-record rules: keys match without regard to case (the last
 // one wins), unknown keys and nulls are skipped, a value of the wrong type is an error.
-template <class F>
-Resultado<void> campos(const Json& objeto, std::string_view onde, F&& campo) {
-    if (objeto.is_null()) return {};
-    if (!objeto.is_object()) {
-        return std::unexpected(Erro(std::string(onde) + " não é um objeto"));
-    }
-    for (const auto& [chave, valor] : objeto.items()) {
-        if (valor.is_null()) continue;
-        if (auto r = campo(chave, valor); !r) return r;
-    }
-    return {};
-}
-
-Resultado<std::string> texto(const Json& valor, std::string_view chave) {
-    if (!valor.is_string()) {
-        return std::unexpected(Erro("campo " + citado(chave) + " não é texto"));
-    }
-    return valor.get<std::string>();
-}
-
-Resultado<std::int64_t> inteiro(const Json& valor, std::string_view chave) {
-    if (valor.is_number_integer() && !valor.is_number_unsigned()) {
-        return valor.get<std::int64_t>();
-    }
-    if (valor.is_number_unsigned() &&
-        valor.get<std::uint64_t>() <=
-            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-        return static_cast<std::int64_t>(valor.get<std::uint64_t>());
-    }
-    return std::unexpected(Erro("campo " + citado(chave) + " não é um inteiro de 64 bits"));
-}
+constexpr auto kChaves = json::Chaves::semCaixa;
 
 Resultado<Arquivo> leArquivo(const Json& objeto) {
     Arquivo a;
-    auto r = campos(objeto, "arquivo", [&](const std::string& chave, const Json& v) {
-        if (http::mesmoNome(chave, "caminho")) {
-            auto t = texto(v, chave);
-            if (!t) return Resultado<void>(falha(t));
-            a.Caminho = std::move(*t);
-        } else if (http::mesmoNome(chave, "sha256")) {
-            auto t = texto(v, chave);
-            if (!t) return Resultado<void>(falha(t));
-            a.SHA256 = std::move(*t);
-        } else if (http::mesmoNome(chave, "tamanho")) {
-            auto n = inteiro(v, chave);
-            if (!n) return Resultado<void>(falha(n));
-            a.Tamanho = *n;
-        }
-        return Resultado<void>();
-    });
-    if (!r) return falha(r);
+    if (auto r = json::registro(objeto, "arquivo"); !r) return falha(r);
+    if (auto r = json::le(objeto, "caminho", a.Caminho, kChaves); !r) return falha(r);
+    if (auto r = json::le(objeto, "sha256", a.SHA256, kChaves); !r) return falha(r);
+    if (auto r = json::le(objeto, "tamanho", a.Tamanho, kChaves); !r) return falha(r);
     return a;
 }
 
@@ -109,25 +64,19 @@ Resultado<Manifesto> leManifesto(std::string_view json) {
         return std::unexpected(Erro(ErrManifesto, e.what()));
     }
     Manifesto m;
-    auto r = campos(raiz, "manifesto", [&](const std::string& chave, const Json& v) {
-        if (http::mesmoNome(chave, "versao") || http::mesmoNome(chave, "principal")) {
-            auto t = texto(v, chave);
-            if (!t) return Resultado<void>(falha(t));
-            (http::mesmoNome(chave, "versao") ? m.Versao : m.Principal) = std::move(*t);
-        } else if (http::mesmoNome(chave, "arquivos")) {
-            if (!v.is_array()) {
-                return Resultado<void>(
-                    std::unexpected(Erro("campo " + citado(chave) + " não é uma lista")));
-            }
-            m.Arquivos.clear();
-            for (const auto& item : v) {
-                auto a = leArquivo(item);
-                if (!a) return Resultado<void>(falha(a));
-                m.Arquivos.push_back(std::move(*a));
-            }
+    auto r = [&]() -> Resultado<void> {
+        if (auto ok = json::registro(raiz, "manifesto"); !ok) return ok;
+        if (auto ok = json::le(raiz, "versao", m.Versao, kChaves); !ok) return ok;
+        if (auto ok = json::le(raiz, "principal", m.Principal, kChaves); !ok) return ok;
+        auto arquivos = json::campo<Json::array_t>(raiz, "arquivos", kChaves);
+        if (!arquivos) return falha(arquivos);
+        for (const auto& item : arquivos->value_or(Json::array_t())) {
+            auto a = leArquivo(item);
+            if (!a) return falha(a);
+            m.Arquivos.push_back(std::move(*a));
         }
-        return Resultado<void>();
-    });
+        return {};
+    }();
     if (!r) return falha(r, ErrManifesto);
     return m;
 }
