@@ -314,4 +314,19 @@ TEST_F(UpdateTest, ContextoCanceladoInterrompeOPedido) {
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(3));
 }
 
+TEST_F(UpdateTest, DownloadCutMidwayLeavesNoTemporaryFile) {
+    release.arquivos["grande.bin"] = std::string(64 * 1024, 'g');
+    publicacao.publica(release);
+    publicacao.lento("grande.bin", release.arquivos["grande.bin"], 4096,
+                     std::chrono::milliseconds(50));
+    auto r =
+        publicacao.atualizador(pasta.caminho, release.chavePublica)
+            .Atualiza({.prazo = std::chrono::steady_clock::now() + std::chrono::milliseconds(300)},
+                      {});
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.error().is(net::ErrCancelado)) << r.error().texto();
+    EXPECT_FALSE(fs::exists(pasta.caminho / "grande.bin.baixando"));
+    EXPECT_FALSE(fs::exists(pasta.caminho / "grande.bin"));
+}
+
 }  // namespace

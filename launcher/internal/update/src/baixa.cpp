@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -49,6 +49,77 @@ Resultado<void> criaPastas(const std::filesystem::path& pasta) {
     return {};
 }
 
+// The ".baixando" file a download goes into, beside its destination. Created on the first
+// write, so an answer other than 200 leaves the disk as it was; removed when it goes away unless
+// `confirma` has renamed it over the destination.
+class Temporario {
+  public:
+    explicit Temporario(const std::filesystem::path& destino)
+        : destino_(destino), caminho_(destino.string() + ".baixando") {}
+    Temporario(const Temporario&) = delete;
+    Temporario& operator=(const Temporario&) = delete;
+    ~Temporario() {
+        saida_.reset();
+        std::error_code ec;
+        if (!confirmado_) std::filesystem::remove(caminho_, ec);
+    }
+
+    Resultado<void> escreve(std::string_view dados) {
+        if (!saida_) {
+            if (auto ok = abre(); !ok) return ok;
+        }
+        if (std::fwrite(dados.data(), 1, dados.size(), saida_.get()) != dados.size()) {
+            return std::unexpected(Erro("gravar " + caminho_.string() + ": " + doSistema()));
+        }
+        return {};
+    }
+
+    // Flushes and closes the file (an empty one if nothing was written).
+    Resultado<void> fecha() {
+        if (!saida_) {
+            if (auto ok = abre(); !ok) return ok;
+        }
+        errno = 0;
+        if (std::fclose(saida_.release()) != 0) {
+            return std::unexpected(Erro("fechar " + caminho_.string() + ": " + doSistema()));
+        }
+        return {};
+    }
+
+    // Renames the closed file over the destination, made executable: every file of a release
+    // may be the one that runs.
+    Resultado<void> confirma(std::string_view nome) {
+        ::chmod(caminho_.c_str(), 0755);
+        if (::rename(caminho_.c_str(), destino_.c_str()) != 0) {
+            return std::unexpected(Erro("não deu para trocar " + std::string(nome) +
+                                        " (o jogo está aberto?): " + doSistema()));
+        }
+        confirmado_ = true;
+        return {};
+    }
+
+  private:
+    Resultado<void> abre() {
+        const int fd = ::open(caminho_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd >= 0) saida_.reset(::fdopen(fd, "wb"));
+        if (!saida_) {
+            const auto causa = doSistema();
+            if (fd >= 0) ::close(fd);
+            return std::unexpected(Erro("abrir " + caminho_.string() + ": " + causa));
+        }
+        // Every write goes through this one buffer on its way to the disk.
+        buffer_.resize(kBuffer);
+        std::setvbuf(saida_.get(), buffer_.data(), _IOFBF, buffer_.size());
+        return {};
+    }
+
+    std::filesystem::path destino_;
+    std::filesystem::path caminho_;
+    std::vector<char> buffer_;  // declared before the stream, so it outlives it
+    ArquivoC saida_;
+    bool confirmado_ = false;
+};
+
 }  // namespace
 
 std::string urlDe(const Atualizador& a, std::string_view caminho) {
@@ -86,48 +157,18 @@ Resultado<std::string> baixaPequeno(const Atualizador& a, const Contexto& ctx,
 
 Resultado<void> baixa(const Atualizador& a, const Contexto& ctx, const Arquivo& arquivo,
                       std::string_view versao, Contagem& contagem, const Progresso& progresso) {
-    namespace fs = std::filesystem;
-    const fs::path destino = fs::path(a.Pasta) / arquivo.Caminho;
-    const fs::path temporario = destino.string() + ".baixando";
-    std::error_code ec;
+    const std::filesystem::path destino = std::filesystem::path(a.Pasta) / arquivo.Caminho;
     if (auto ok = criaPastas(destino.parent_path()); !ok) return ok;
+    Temporario temporario(destino);
 
-    ArquivoC saida;
-    std::vector<char> buffer(kBuffer);
-    const auto abre = [&]() -> Resultado<void> {
-        const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0)
-            return std::unexpected(Erro("abrir " + temporario.string() + ": " + doSistema()));
-        saida.reset(::fdopen(fd, "wb"));
-        if (!saida) {
-            ::close(fd);
-            return std::unexpected(Erro("abrir " + temporario.string() + ": " + doSistema()));
-        }
-        // Every write goes through this one buffer on its way to the disk.
-        std::setvbuf(saida.get(), buffer.data(), _IOFBF, buffer.size());
-        return {};
-    };
-    const auto descarta = [&] {
-        saida.reset();
-        fs::remove(temporario, ec);
-    };
-
-    // The request goes out before the file is touched: an answer other than 200 leaves the
-    // disk as it was.
     Sha256 sha;
     std::int64_t recebidos = 0;
     std::optional<Erro> falhaLocal;
     const auto limite = arquivo.Tamanho + 1;
     auto r = get(a, ctx, arquivo.Caminho, [&](std::string_view pedaco) {
-        if (!saida) {
-            if (auto ok = abre(); !ok) {
-                falhaLocal = ok.error();
-                return false;
-            }
-        }
         pedaco = pedaco.substr(0, static_cast<std::size_t>(limite - recebidos));
-        if (std::fwrite(pedaco.data(), 1, pedaco.size(), saida.get()) != pedaco.size()) {
-            falhaLocal = Erro("gravar " + temporario.string() + ": " + doSistema());
+        if (auto ok = temporario.escreve(pedaco); !ok) {
+            falhaLocal = ok.error();
             return false;
         }
         sha.soma(pedaco);
@@ -143,37 +184,14 @@ Resultado<void> baixa(const Atualizador& a, const Contexto& ctx, const Arquivo& 
         }
         return recebidos < limite;  // one byte past the size is enough to know it is wrong
     });
-    if (falhaLocal) {
-        descarta();
-        return std::unexpected(*falhaLocal);
-    }
+    if (falhaLocal) return std::unexpected(*falhaLocal);
     const bool cortado = !r && r.error().is(net::ErrRecebedorRecusou) && recebidos >= limite;
-    if (!r && !cortado) {
-        descarta();
-        return falha(r);
-    }
-    if (!saida) {
-        if (auto ok = abre(); !ok) return falha(ok);  // an empty body
-    }
-    errno = 0;
-    if (std::fclose(saida.release()) != 0) {
-        auto erro = Erro("fechar " + temporario.string() + ": " + doSistema());
-        fs::remove(temporario, ec);
-        return std::unexpected(erro);
-    }
+    if (!r && !cortado) return r;
+    if (auto ok = temporario.fecha(); !ok) return ok;
     if (recebidos != arquivo.Tamanho || sha.hex() != arquivo.SHA256) {
-        fs::remove(temporario, ec);
         return std::unexpected(Erro(arquivo.Caminho + " chegou corrompido, tente de novo"));
     }
-    // Every file of a release may be the one that runs.
-    ::chmod(temporario.c_str(), 0755);
-    if (::rename(temporario.c_str(), destino.c_str()) != 0) {
-        const auto causa = doSistema();
-        fs::remove(temporario, ec);
-        return std::unexpected(
-            Erro("não deu para trocar " + arquivo.Caminho + " (o jogo está aberto?): " + causa));
-    }
-    return {};
+    return temporario.confirma(arquivo.Caminho);
 }
 
 }  // namespace vh::update
