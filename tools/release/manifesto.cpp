@@ -11,7 +11,7 @@
 namespace vh::release {
 
 Resultado<std::string> montaManifesto(const std::filesystem::path& pasta, const std::string& versao,
-                                      const std::string& principal) {
+                                      const std::string& principal, std::int64_t emitido) {
     namespace fs = std::filesystem;
     std::error_code ec;
     std::vector<std::string> caminhos;
@@ -44,7 +44,8 @@ Resultado<std::string> montaManifesto(const std::filesystem::path& pasta, const 
     if (std::ranges::find(caminhos, principal) == caminhos.end()) {
         return std::unexpected(Erro("release: principal " + citado(principal) + " fora da lista"));
     }
-    nlohmann::ordered_json m{{"versao", versao}, {"principal", principal}, {"arquivos", arquivos}};
+    nlohmann::ordered_json m{
+        {"versao", versao}, {"principal", principal}, {"emitido", emitido}, {"arquivos", arquivos}};
     return m.dump(2) + "\n";
 }
 

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
-#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "passos.hpp"
@@ -36,89 +37,6 @@ class Recebe final : public net::Recebedor {
 std::string doSistema() {
     return std::strerror(errno);
 }
-
-// mkdir -p with 0755 folders (less the umask, as for any new folder).
-Resultado<void> criaPastas(const std::filesystem::path& pasta) {
-    std::filesystem::path parcial;
-    for (const auto& parte : pasta) {
-        parcial /= parte;
-        if (::mkdir(parcial.c_str(), 0755) != 0 && errno != EEXIST) {
-            return std::unexpected(Erro("criar " + parcial.string() + ": " + doSistema()));
-        }
-    }
-    return {};
-}
-
-// The ".baixando" file a download goes into, beside its destination. Created on the first
-// write, so an answer other than 200 leaves the disk as it was; removed when it goes away unless
-// `confirma` has renamed it over the destination.
-class Temporario {
-  public:
-    explicit Temporario(const std::filesystem::path& destino)
-        : destino_(destino), caminho_(destino.string() + ".baixando") {}
-    Temporario(const Temporario&) = delete;
-    Temporario& operator=(const Temporario&) = delete;
-    ~Temporario() {
-        saida_.reset();
-        std::error_code ec;
-        if (!confirmado_) std::filesystem::remove(caminho_, ec);
-    }
-
-    Resultado<void> escreve(std::string_view dados) {
-        if (!saida_) {
-            if (auto ok = abre(); !ok) return ok;
-        }
-        if (std::fwrite(dados.data(), 1, dados.size(), saida_.get()) != dados.size()) {
-            return std::unexpected(Erro("gravar " + caminho_.string() + ": " + doSistema()));
-        }
-        return {};
-    }
-
-    // Flushes and closes the file (an empty one if nothing was written).
-    Resultado<void> fecha() {
-        if (!saida_) {
-            if (auto ok = abre(); !ok) return ok;
-        }
-        errno = 0;
-        if (std::fclose(saida_.release()) != 0) {
-            return std::unexpected(Erro("fechar " + caminho_.string() + ": " + doSistema()));
-        }
-        return {};
-    }
-
-    // Renames the closed file over the destination, made executable: every file of a release
-    // may be the one that runs.
-    Resultado<void> confirma(std::string_view nome) {
-        ::chmod(caminho_.c_str(), 0755);
-        if (::rename(caminho_.c_str(), destino_.c_str()) != 0) {
-            return std::unexpected(Erro("não deu para trocar " + std::string(nome) +
-                                        " (o jogo está aberto?): " + doSistema()));
-        }
-        confirmado_ = true;
-        return {};
-    }
-
-  private:
-    Resultado<void> abre() {
-        const int fd = ::open(caminho_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd >= 0) saida_.reset(::fdopen(fd, "wb"));
-        if (!saida_) {
-            const auto causa = doSistema();
-            if (fd >= 0) ::close(fd);
-            return std::unexpected(Erro("abrir " + caminho_.string() + ": " + causa));
-        }
-        // Every write goes through this one buffer on its way to the disk.
-        buffer_.resize(kBuffer);
-        std::setvbuf(saida_.get(), buffer_.data(), _IOFBF, buffer_.size());
-        return {};
-    }
-
-    std::filesystem::path destino_;
-    std::filesystem::path caminho_;
-    std::vector<char> buffer_;  // declared before the stream, so it outlives it
-    ArquivoC saida_;
-    bool confirmado_ = false;
-};
 
 }  // namespace
 
@@ -155,11 +73,97 @@ Resultado<std::string> baixaPequeno(const Atualizador& a, const Contexto& ctx,
     return dados;
 }
 
-Resultado<void> baixa(const Atualizador& a, const Contexto& ctx, const Arquivo& arquivo,
-                      std::string_view versao, Contagem& contagem, const Progresso& progresso) {
-    const std::filesystem::path destino = std::filesystem::path(a.Pasta) / arquivo.Caminho;
-    if (auto ok = criaPastas(destino.parent_path()); !ok) return ok;
-    Temporario temporario(destino);
+Temporario::Temporario(Descritor pasta, std::string caminho)
+    : pasta_(std::move(pasta)),
+      caminho_(std::move(caminho)),
+      nome_(nomeDe(caminho_)),
+      temporario_(nome_ + ".baixando") {}
+
+Temporario::~Temporario() {
+    saida_.reset();
+    ::unlinkat(pasta_.get(), temporario_.c_str(), 0);
+}
+
+Resultado<void> Temporario::abre() {
+    // A link at the ".baixando" name is refused by the kernel, never followed.
+    const int fd = ::openat(pasta_.get(), temporario_.c_str(),
+                            O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd >= 0) saida_.reset(::fdopen(fd, "wb"));
+    if (!saida_) {
+        const int erro = errno;
+        if (fd >= 0) ::close(fd);
+        return std::unexpected(erroNaPasta(erro, "abrir", caminho_ + ".baixando"));
+    }
+    // Every write goes through this one buffer on its way to the disk.
+    buffer_.resize(kBuffer);
+    std::setvbuf(saida_.get(), buffer_.data(), _IOFBF, buffer_.size());
+    return {};
+}
+
+Resultado<void> Temporario::escreve(std::string_view dados) {
+    if (!saida_) {
+        if (auto ok = abre(); !ok) return ok;
+    }
+    if (std::fwrite(dados.data(), 1, dados.size(), saida_.get()) != dados.size()) {
+        return std::unexpected(Erro("gravar " + caminho_ + ".baixando: " + doSistema()));
+    }
+    return {};
+}
+
+Resultado<void> Temporario::fecha() {
+    if (!saida_) {
+        if (auto ok = abre(); !ok) return ok;
+    }
+    // Every file of a release may be the one that runs.
+    ::fchmod(::fileno(saida_.get()), 0755);
+    errno = 0;
+    if (std::fclose(saida_.release()) != 0) {
+        return std::unexpected(Erro("fechar " + caminho_ + ".baixando: " + doSistema()));
+    }
+    return {};
+}
+
+Resultado<void> Temporario::troca() {
+    const auto naoDeu = [&](int erro) {
+        return std::unexpected(Erro("não deu para trocar " + caminho_ +
+                                    " (o jogo está aberto?): " + std::strerror(erro)));
+    };
+    struct stat st {};
+    if (::fstatat(pasta_.get(), nome_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) return naoDeu(errno);
+        if (::renameat(pasta_.get(), temporario_.c_str(), pasta_.get(), nome_.c_str()) != 0) {
+            return naoDeu(errno);
+        }
+        estado_ = Estado::trocadoSemAntigo;
+        return {};
+    }
+    if (S_ISDIR(st.st_mode)) return naoDeu(EISDIR);
+    // Swapped in one step, so the old file can come back if a later one fails.
+    if (::renameat2(pasta_.get(), temporario_.c_str(), pasta_.get(), nome_.c_str(),
+                    RENAME_EXCHANGE) != 0) {
+        return naoDeu(errno);
+    }
+    estado_ = Estado::trocado;
+    return {};
+}
+
+void Temporario::desfaz() {
+    if (estado_ == Estado::trocado) {
+        ::renameat2(pasta_.get(), temporario_.c_str(), pasta_.get(), nome_.c_str(),
+                    RENAME_EXCHANGE);
+    } else if (estado_ == Estado::trocadoSemAntigo) {
+        ::renameat(pasta_.get(), nome_.c_str(), pasta_.get(), temporario_.c_str());
+    }
+    estado_ = Estado::aberto;
+}
+
+Resultado<std::unique_ptr<Temporario>> baixa(const Atualizador& a, const Pasta& pasta,
+                                             const Contexto& ctx, const Arquivo& arquivo,
+                                             std::string_view versao, Contagem& contagem,
+                                             const Progresso& progresso) {
+    auto onde = pasta.pastaDe(arquivo.Caminho, true);
+    if (!onde) return falha(onde);
+    auto temporario = std::make_unique<Temporario>(std::move(*onde), arquivo.Caminho);
 
     Sha256 sha;
     std::int64_t recebidos = 0;
@@ -167,7 +171,7 @@ Resultado<void> baixa(const Atualizador& a, const Contexto& ctx, const Arquivo& 
     const auto limite = arquivo.Tamanho + 1;
     auto r = get(a, ctx, arquivo.Caminho, [&](std::string_view pedaco) {
         pedaco = pedaco.substr(0, static_cast<std::size_t>(limite - recebidos));
-        if (auto ok = temporario.escreve(pedaco); !ok) {
+        if (auto ok = temporario->escreve(pedaco); !ok) {
             falhaLocal = ok.error();
             return false;
         }
@@ -186,12 +190,12 @@ Resultado<void> baixa(const Atualizador& a, const Contexto& ctx, const Arquivo& 
     });
     if (falhaLocal) return std::unexpected(*falhaLocal);
     const bool cortado = !r && r.error().is(net::ErrRecebedorRecusou) && recebidos >= limite;
-    if (!r && !cortado) return r;
-    if (auto ok = temporario.fecha(); !ok) return ok;
+    if (!r && !cortado) return falha(r);
+    if (auto ok = temporario->fecha(); !ok) return falha(ok);
     if (recebidos != arquivo.Tamanho || sha.hex() != arquivo.SHA256) {
         return std::unexpected(Erro(arquivo.Caminho + " chegou corrompido, tente de novo"));
     }
-    return temporario.confirma(arquivo.Caminho);
+    return temporario;
 }
 
 }  // namespace vh::update

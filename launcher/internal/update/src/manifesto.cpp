@@ -3,6 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
+#include <set>
+#include <vector>
 
 #include "passos.hpp"
 #include "vh/dono_openssl.hpp"
@@ -29,6 +33,34 @@ Resultado<Arquivo> leArquivo(const Json& objeto) {
     if (auto r = json::le(objeto, "sha256", a.SHA256, kChaves); !r) return falha(r);
     if (auto r = json::le(objeto, "tamanho", a.Tamanho, kChaves); !r) return falha(r);
     return a;
+}
+
+// The first key an object of the text repeats, compared as the reader compares keys (without
+// regard to case). The library keeps one of the two in an order that need not be the text's, so
+// what a repeated key means depends on the reader: only a confused or malicious signer writes one.
+std::optional<std::string> chaveRepetida(std::string_view json) {
+    std::vector<std::set<std::string>> abertos;
+    std::optional<std::string> repetida;
+    const Json::parser_callback_t anota = [&](int, Json::parse_event_t evento, Json& valor) {
+        if (evento == Json::parse_event_t::object_start) {
+            abertos.emplace_back();
+        } else if (evento == Json::parse_event_t::object_end) {
+            abertos.pop_back();
+        } else if (evento == Json::parse_event_t::key && !abertos.empty()) {
+            auto chave = valor.get<std::string>();
+            std::ranges::transform(chave, chave.begin(),
+                                   [](unsigned char c) { return std::tolower(c); });
+            if (!abertos.back().insert(chave).second && !repetida)
+                repetida = valor.get<std::string>();
+        }
+        return true;
+    };
+    try {
+        [[maybe_unused]] auto lido = Json::parse(json, anota);
+    } catch (const Json::exception&) {
+        return std::nullopt;  // the parse proper reports it
+    }
+    return repetida;
 }
 
 bool hexadecimal(std::string_view s) {
@@ -63,11 +95,17 @@ Resultado<Manifesto> leManifesto(std::string_view json) {
     } catch (const Json::exception& e) {
         return std::unexpected(Erro(ErrManifesto, e.what()));
     }
+    if (auto chave = chaveRepetida(json)) {
+        return std::unexpected(Erro(ErrManifesto, "chave repetida " + citado(*chave)));
+    }
     Manifesto m;
     auto r = [&]() -> Resultado<void> {
         if (auto ok = json::registro(raiz, "manifesto"); !ok) return ok;
         if (auto ok = json::le(raiz, "versao", m.Versao, kChaves); !ok) return ok;
         if (auto ok = json::le(raiz, "principal", m.Principal, kChaves); !ok) return ok;
+        auto emitido = json::campo<std::int64_t>(raiz, "emitido", kChaves);
+        if (!emitido) return falha(emitido);
+        m.Emitido = *emitido;
         auto arquivos = json::campo<Json::array_t>(raiz, "arquivos", kChaves);
         if (!arquivos) return falha(arquivos);
         for (const auto& item : arquivos->value_or(Json::array_t())) {
