@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "passos.hpp"
-#include "sha256.hpp"
+#include "sha256_paralelo.hpp"
 #include "vh/dono.hpp"
 #include "vh/percentual.hpp"
 
@@ -165,7 +165,7 @@ Resultado<std::unique_ptr<Temporario>> baixa(const Atualizador& a, const Pasta& 
     if (!onde) return falha(onde);
     auto temporario = std::make_unique<Temporario>(std::move(*onde), arquivo.Caminho);
 
-    Sha256 sha;
+    Sha256Paralelo sha;
     std::int64_t recebidos = 0;
     std::optional<Erro> falhaLocal;
     const auto limite = arquivo.Tamanho + 1;
