@@ -30,9 +30,9 @@ Resultado<http::Manipulador> montaManipulador(const std::string& servidor,
                                               const std::string& conteudo,
                                               const std::string& pins) {
     auto arvore = content::conteudo(conteudo);
-    if (!arvore) return std::unexpected(Erro("conteudo: " + arvore.error().texto()));
+    if (!arvore) return falha(arvore, "conteudo");
     auto listaDePins = proxy::ParsePins(pins);
-    if (!listaDePins) return std::unexpected(Erro("pins: " + listaDePins.error().texto()));
+    if (!listaDePins) return falha(listaDePins, "pins");
     auto novo = proxy::Novo({
         .Servidor = servidor,
         .Pins = std::move(*listaDePins),
@@ -40,7 +40,7 @@ Resultado<http::Manipulador> montaManipulador(const std::string& servidor,
         .Sessao = secure::NovaSessao(servidor),
         .RootCAs = "",
     });
-    if (!novo) return std::unexpected(Erro("proxy: " + novo.error().texto()));
+    if (!novo) return falha(novo, "proxy");
     auto api = std::make_shared<const proxy::Proxy>(std::move(*novo));
     return content::manipuladorDeConteudo(std::move(*arvore),
                                           [api](http::Resposta& resposta, http::Pedido& pedido) {

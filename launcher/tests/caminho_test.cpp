@@ -6,7 +6,6 @@
 #include "passos.hpp"
 
 using vh::update::caminhoSeguro;
-using vh::update::limpa;
 
 TEST(CaminhoSeguro, AceitaSoCaminhosRelativosLimpos) {
     for (const char* bom : {"Vellumhold", "dados/mapa.json", "a/b/c.txt", "sons/a b.mp3", "..a",
@@ -19,13 +18,4 @@ TEST(CaminhoSeguro, AceitaSoCaminhosRelativosLimpos) {
                                   "a/./b", "a/../b", "a/b/..", ".", "a/.", comNul}) {
         EXPECT_FALSE(caminhoSeguro(ruim)) << ruim;
     }
-}
-
-TEST(CaminhoSeguro, LimpaComoOsCaminhosDeUrl) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"", "."},       {"a//b", "a/b"},     {"./a/", "a"},          {"a/../..", ".."},
-        {"/../a", "/a"}, {"a/b/../c", "a/c"}, {"../../a", "../../a"}, {"/", "/"},
-    };
-    for (const auto& [entrada, saida] : casos)
-        EXPECT_EQ(limpa(entrada), saida) << entrada;
 }

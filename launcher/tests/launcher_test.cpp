@@ -160,6 +160,51 @@ TEST_F(LauncherTest, JogarDuranteAAtualizacaoEIgnorado) {
     EXPECT_FALSE(tela->esperaSaida(0ms));
 }
 
+// A release that fails midway, or one signed before the installed one, leaves the installed
+// client whole, and that is the one "Jogar" starts.
+TEST_F(LauncherTest, AtualizacaoQueFalhaOuMaisAntigaJogaAVersaoInstalada) {
+    release.arquivos["Vellumhold"] = clienteQueAnota();
+    release.emitido = 2000;
+    Publicacao publicacao;
+    publicacao.publica(release);
+    auto l = cria(publicacao.origem());
+    l->aoPronto();
+    ASSERT_EQ(tela->espera()["fase"], "pronto");
+    const auto instalado = le(pasta.caminho / "Vellumhold");
+
+    struct Caso {
+        std::int64_t emitido;
+        bool falhaNoMeio;
+        std::string log;
+    };
+    const Caso casos[] = {
+        {2001, true, " atualizacao: servidor respondeu 404 para dados/mapa.json"},
+        // The failed release was still accepted: the mark is its signing time. A publisher who
+        // wants the old release back signs it again, with a new time.
+        {1999, false,
+         " atualizacao: manifesto invalido: emitido em 1999, antes do já aceito (2001)"},
+    };
+    for (const auto& caso : casos) {
+        release.versao = "1.5.0";
+        release.emitido = caso.emitido;
+        release.arquivos["Vellumhold"] = clienteQueAnota() + "# 1.5.0\n";
+        release.arquivos["dados/mapa.json"] = "{\"mapa\": 2}\n";
+        publicacao.publica(release);
+        if (caso.falhaNoMeio) publicacao.serve("dados/mapa.json", "sumiu", 404);
+        const auto antes = tela->quantos();
+        testing::internal::CaptureStderr();
+        l->aoPronto();
+        const auto fim = tela->espera(antes);
+        const auto log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(fim["fase"], "offline") << caso.log;
+        EXPECT_NE(log.find(caso.log), std::string::npos) << log;
+        EXPECT_EQ(le(pasta.caminho / "Vellumhold"), instalado);
+    }
+    l->aoJogar();
+    EXPECT_EQ(esperaArquivo(pasta.caminho / "Vellumhold.args"),
+              pasta.caminho.string() + "\n--servidor\n" + publicacao.origem() + "\n");
+}
+
 TEST_F(LauncherTest, SemConexaoUsaOClienteDeUmaAtualizacaoAnterior) {
     executavel(pasta.caminho / "Vellumhold", clienteQueAnota());
     executavel(outra.caminho / "instalado", "#!/bin/sh\n");

@@ -37,8 +37,9 @@ std::string Release::manifesto() const {
         lista.push_back(
             {{"caminho", caminho}, {"sha256", sha256(conteudo)}, {"tamanho", conteudo.size()}});
     }
-    return nlohmann::ordered_json{{"versao", versao}, {"principal", principal}, {"arquivos", lista}}
-        .dump(1);
+    nlohmann::ordered_json m{{"versao", versao}, {"principal", principal}, {"arquivos", lista}};
+    if (emitido) m["emitido"] = *emitido;
+    return m.dump(1);
 }
 
 std::string Release::assina(const std::string& json) const {

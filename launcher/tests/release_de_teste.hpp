@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct Release {
     std::string versao = "1.4.0";
     std::string principal = "Vellumhold";
     std::map<std::string, std::string> arquivos;  // path → content
+    std::optional<std::int64_t> emitido;          // signing time, when the release carries one
 
     // manifest.json of `arquivos` (each listed with its real hash and size).
     std::string manifesto() const;

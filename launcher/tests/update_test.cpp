@@ -191,6 +191,21 @@ TEST_F(UpdateTest, ManifestoAssinadoMasInvalido) {
             EXPECT_EQ(r.error().texto(), caso.texto);
         }
     }
+    // A key written twice, also in another case, means what the reader makes of it.
+    const std::pair<std::string, std::string> repetidos[] = {
+        {R"("caminho": )", R"("CAMINHO": "../fora", "caminho": )"},
+        {R"("versao": )", R"("versao": "0.1", "versao": )"},
+    };
+    for (const auto& [chave, duas] : repetidos) {
+        auto json = release.manifesto();
+        json.replace(json.find(chave), chave.size(), duas);
+        publicacao.serve("manifest.json", json);
+        publicacao.serve("manifest.sig", release.assina(json));
+        auto r = roda();
+        ASSERT_FALSE(r) << json;
+        EXPECT_EQ(r.error().texto(),
+                  "manifesto invalido: chave repetida " + chave.substr(0, chave.size() - 2));
+    }
     publicacao.serve("manifest.json", "{nada");
     publicacao.serve("manifest.sig", release.assina("{nada"));
     auto r = roda();
@@ -216,7 +231,7 @@ TEST_F(UpdateTest, HashesEmMaiusculasValidamMasNenhumDownloadConfere) {
     auto at = publicacao.atualizador(pasta.caminho, release.chavePublica);
     auto lido = at.Manifesto({});
     ASSERT_TRUE(lido) << lido.error().texto();
-    EXPECT_EQ(at.Pendentes(*lido).first.size(), 2u);
+    EXPECT_EQ(at.Pendentes(*lido)->first.size(), 2u);
     auto r = roda();
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().texto(), "Vellumhold chegou corrompido, tente de novo");
@@ -230,8 +245,9 @@ TEST_F(UpdateTest, UmByteAMaisRemoveODownload) {
     EXPECT_EQ(r.error().texto(), "dados/mapa.json chegou corrompido, tente de novo");
     EXPECT_FALSE(fs::exists(pasta.caminho / "dados/mapa.json"));
     EXPECT_FALSE(fs::exists(pasta.caminho / "dados/mapa.json.baixando"));
-    // Files replaced before the failure stay replaced; versao.txt waits for a whole run.
-    EXPECT_EQ(le(pasta.caminho / "Vellumhold"), release.arquivos["Vellumhold"]);
+    // Nothing is swapped in before every file has checked, and versao.txt waits for a whole run.
+    EXPECT_FALSE(fs::exists(pasta.caminho / "Vellumhold"));
+    EXPECT_FALSE(fs::exists(pasta.caminho / "Vellumhold.baixando"));
     EXPECT_FALSE(fs::exists(pasta.caminho / "versao.txt"));
 }
 
@@ -312,6 +328,148 @@ TEST_F(UpdateTest, ContextoCanceladoInterrompeOPedido) {
     ASSERT_FALSE(r);
     EXPECT_TRUE(r.error().is(net::ErrCancelado)) << r.error().texto();
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(3));
+}
+
+TEST_F(UpdateTest, DownloadCutMidwayLeavesNoTemporaryFile) {
+    release.arquivos["grande.bin"] = std::string(64 * 1024, 'g');
+    publicacao.publica(release);
+    publicacao.lento("grande.bin", release.arquivos["grande.bin"], 4096,
+                     std::chrono::milliseconds(50));
+    auto r =
+        publicacao.atualizador(pasta.caminho, release.chavePublica)
+            .Atualiza({.prazo = std::chrono::steady_clock::now() + std::chrono::milliseconds(300)},
+                      {});
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.error().is(net::ErrCancelado)) << r.error().texto();
+    EXPECT_FALSE(fs::exists(pasta.caminho / "grande.bin.baixando"));
+    EXPECT_FALSE(fs::exists(pasta.caminho / "grande.bin"));
+}
+
+TEST_F(UpdateTest, LinksNaPastaSaoRecusadosSemEscreverFora) {
+    PastaTemporaria fora;
+    grava(fora.caminho / "alvo", "de fora");
+    ::chmod((fora.caminho / "alvo").c_str(), 0600);
+    struct Caso {
+        std::string nome;
+        std::function<void(const fs::path&)> prepara;
+        std::string caminho;  // the name the error gives
+    };
+    const Caso casos[] = {
+        {"folder",
+         [&](const fs::path& p) { fs::create_directory_symlink(fora.caminho, p / "dados"); },
+         "dados"},
+        {"download in progress",
+         [&](const fs::path& p) {
+             fs::create_symlink(fora.caminho / "alvo", p / "Vellumhold.baixando");
+         },
+         "Vellumhold.baixando"},
+        {"final file",
+         [&](const fs::path& p) { fs::create_symlink(fora.caminho / "alvo", p / "Vellumhold"); },
+         "Vellumhold"},
+        {"versao.txt",
+         [&](const fs::path& p) { fs::create_symlink(fora.caminho / "alvo", p / "versao.txt"); },
+         "versao.txt"},
+    };
+    publicacao.publica(release);
+    for (const auto& caso : casos) {
+        PastaTemporaria local;
+        caso.prepara(local.caminho);
+        auto r = publicacao.atualizador(local.caminho, release.chavePublica).Atualiza({}, {});
+        ASSERT_FALSE(r) << caso.nome;
+        EXPECT_TRUE(r.error().is(update::ErrLink)) << caso.nome << ": " << r.error().texto();
+        EXPECT_EQ(r.error().texto(), "link simbólico na pasta de atualização: " + caso.caminho)
+            << caso.nome;
+        EXPECT_EQ(le(fora.caminho / "alvo"), "de fora") << caso.nome;
+        struct stat info {};
+        ASSERT_EQ(::stat((fora.caminho / "alvo").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << caso.nome;
+        EXPECT_EQ(std::distance(fs::directory_iterator(fora.caminho), fs::directory_iterator()), 1)
+            << caso.nome << ": nothing new outside";
+    }
+}
+
+// A release that fails anywhere leaves the one before whole: no file of the new one is swapped
+// in before all have checked, and a swap that fails puts back the ones before it.
+TEST_F(UpdateTest, UmaFalhaNoMeioDeixaAReleaseAnteriorInteira) {
+    release.arquivos["a.bin"] = "a1";
+    release.arquivos["z.bin"] = "z1";
+    publicacao.publica(release);
+    ASSERT_TRUE(roda());
+    const auto antiga = release.arquivos;
+    const auto confereAntiga = [&](const std::string& quando) {
+        for (const auto& [caminho, conteudo] : antiga) {
+            EXPECT_EQ(le(pasta.caminho / caminho), conteudo) << quando << ": " << caminho;
+        }
+        EXPECT_EQ(le(pasta.caminho / "versao.txt"), "1.4.0\n") << quando;
+        for (const auto& e : fs::recursive_directory_iterator(pasta.caminho)) {
+            EXPECT_FALSE(e.path().string().ends_with(".baixando")) << quando << ": " << e.path();
+        }
+    };
+
+    release.versao = "1.5.0";
+    for (auto& [caminho, conteudo] : release.arquivos)
+        conteudo += " novo";
+    publicacao.publica(release);
+    // The file in the middle comes corrupted.
+    publicacao.serve("dados/mapa.json", "estragado");
+    ASSERT_FALSE(roda());
+    confereAntiga("download");
+
+    // The last file cannot be swapped: the two before it go back.
+    publicacao.publica(release);
+    fs::remove(pasta.caminho / "z.bin");
+    grava(pasta.caminho / "z.bin" / "preso", "x");
+    auto r = roda();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().texto(), "não deu para trocar z.bin (o jogo está aberto?): Is a directory");
+    fs::remove_all(pasta.caminho / "z.bin");
+    grava(pasta.caminho / "z.bin", "z1");
+    confereAntiga("swap");
+
+    ASSERT_TRUE(roda());
+    for (const auto& [caminho, conteudo] : release.arquivos)
+        EXPECT_EQ(le(pasta.caminho / caminho), conteudo);
+    EXPECT_EQ(le(pasta.caminho / "versao.txt"), "1.5.0\n");
+}
+
+TEST_F(UpdateTest, ReleaseEmitidaAntesDaJaAceitaERecusada) {
+    // Without the field, releases pass while none with it has been seen.
+    publicacao.publica(release);
+    ASSERT_TRUE(roda());
+    EXPECT_FALSE(fs::exists(pasta.caminho / "emitido.txt"));
+
+    release.emitido = 2000;
+    publicacao.publica(release);
+    ASSERT_TRUE(roda());
+    EXPECT_EQ(le(pasta.caminho / "emitido.txt"), "2000\n");
+
+    release.emitido = 2000;  // the same release again, as every start fetches it
+    ASSERT_TRUE(roda());
+    const auto instalada = le(pasta.caminho / "Vellumhold");
+
+    struct Caso {
+        std::optional<std::int64_t> emitido;
+        std::string texto;
+    };
+    const Caso casos[] = {
+        {1999, "manifesto invalido: emitido em 1999, antes do já aceito (2000)"},
+        {std::nullopt, "manifesto invalido: sem data de emissão depois de um emitido em 2000"},
+    };
+    for (const auto& caso : casos) {
+        release.emitido = caso.emitido;
+        release.arquivos["Vellumhold"] = "#!/bin/sh\necho antigo com falha conhecida\n";
+        publicacao.publica(release);
+        auto r = roda();
+        ASSERT_FALSE(r);
+        EXPECT_TRUE(r.error().is(update::ErrManifesto));
+        EXPECT_EQ(r.error().texto(), caso.texto);
+        EXPECT_EQ(le(pasta.caminho / "Vellumhold"), instalada);
+        EXPECT_EQ(le(pasta.caminho / "emitido.txt"), "2000\n");
+    }
+    release.emitido = 2001;
+    publicacao.publica(release);
+    ASSERT_TRUE(roda());
+    EXPECT_EQ(le(pasta.caminho / "emitido.txt"), "2001\n");
 }
 
 }  // namespace

@@ -13,15 +13,6 @@ namespace vh::release {
 
 namespace {
 
-struct FechaArquivo {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Arquivo = std::unique_ptr<std::FILE, FechaArquivo>;
-
-struct ApagaMdCtx {
-    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
-};
-
 std::string base64(const unsigned char* dados, std::size_t n) {
     std::string saida(4 * ((n + 2) / 3), '\0');
     const int escritos =
@@ -37,7 +28,7 @@ Resultado<Chave> geraChave(const std::string& arquivo) {
     if (!chave) return std::unexpected(Erro("chave: OpenSSL não gerou a chave"));
     const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return std::unexpected(Erro("chave: " + arquivo + ": " + std::strerror(errno)));
-    Arquivo saida(::fdopen(fd, "w"));
+    ArquivoC saida(::fdopen(fd, "w"));
     if (!saida) {
         ::close(fd);
         return std::unexpected(Erro("chave: " + arquivo + ": " + std::strerror(errno)));
@@ -52,7 +43,7 @@ Resultado<Chave> geraChave(const std::string& arquivo) {
 }
 
 Resultado<Chave> leChave(const std::string& arquivo) {
-    Arquivo entrada(std::fopen(arquivo.c_str(), "r"));
+    ArquivoC entrada(std::fopen(arquivo.c_str(), "r"));
     if (!entrada) return std::unexpected(Erro("chave: " + arquivo + ": " + std::strerror(errno)));
     Chave chave(PEM_read_PrivateKey(entrada.get(), nullptr, nullptr, nullptr));
     if (!chave || EVP_PKEY_get_id(chave.get()) != EVP_PKEY_ED25519) {
@@ -71,7 +62,7 @@ Resultado<std::string> publicaBase64(EVP_PKEY* chave) {
 }
 
 Resultado<std::string> assina(EVP_PKEY* chave, std::string_view dados) {
-    std::unique_ptr<EVP_MD_CTX, ApagaMdCtx> ctx(EVP_MD_CTX_new());
+    ContextoMd ctx(EVP_MD_CTX_new());
     unsigned char sig[64];
     std::size_t n = sizeof sig;
     if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, chave) != 1 ||

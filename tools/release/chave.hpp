@@ -1,21 +1,16 @@
 #pragma once
 
-#include <openssl/evp.h>
-
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "vh/dono_openssl.hpp"
 #include "vh/erro.hpp"
 
 // The release signing key: an Ed25519 private key kept as a PKCS#8 PEM file readable by its
 // owner only.
 namespace vh::release {
 
-struct ApagaChave {
-    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
-};
-using Chave = std::unique_ptr<EVP_PKEY, ApagaChave>;
+using Chave = ChaveEvp;
 
 // Makes a new key pair and writes the private key to `arquivo` (created with 0600; an existing
 // file is never overwritten).

@@ -1,6 +1,8 @@
 // The release tool: makes the signing key, prints its public half for the launcher's build
 // setting, and signs a folder of release files (manifest.json and manifest.sig beside them).
+#include <charconv>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -17,14 +19,17 @@ constexpr const char* kUso =
     "  release --chave ARQUIVO --nova-chave   cria o par de chaves (privada com permissão 0600)\n"
     "                                         e mostra a chave pública\n"
     "  release --chave ARQUIVO --so-chave     mostra a chave pública em base64 padrão\n"
-    "  release --chave ARQUIVO [--versao V] [--principal CAMINHO] PASTA\n"
+    "  release --chave ARQUIVO [--versao V] [--principal CAMINHO] [--emitido S] PASTA\n"
     "                                         grava PASTA/manifest.json e PASTA/manifest.sig\n"
-    "  (versão padrão: a desta compilação; principal padrão: Vellumhold)\n";
+    "  (versão padrão: a desta compilação; principal padrão: Vellumhold; emitido padrão:\n"
+    "   agora, em segundos desde 1970; os launchers recusam uma release emitida antes\n"
+    "   da última que aceitaram)\n";
 
 struct Pedido {
     std::string chave;
     std::string versao = vh::build::kVersao;
     std::string principal = "Vellumhold";
+    std::string emitido = std::to_string(std::time(nullptr));
     std::string pasta;
     bool novaChave = false;
     bool soChave = false;
@@ -54,6 +59,7 @@ std::optional<Pedido> le(int argc, char** argv) {
         std::string* destino = arg == "chave"       ? &p.chave
                                : arg == "versao"    ? &p.versao
                                : arg == "principal" ? &p.principal
+                               : arg == "emitido"   ? &p.emitido
                                                     : nullptr;
         if (!destino) return std::nullopt;
         if (!valor) {
@@ -96,7 +102,14 @@ int main(int argc, char** argv) {
         std::printf("%s\n", publica->c_str());
         return 0;
     }
-    auto json = montaManifesto(pedido->pasta, pedido->versao, pedido->principal);
+    std::int64_t emitido = 0;
+    const auto& texto = pedido->emitido;
+    if (std::from_chars(texto.data(), texto.data() + texto.size(), emitido).ptr !=
+            texto.data() + texto.size() ||
+        texto.empty() || emitido < 0) {
+        return falha(vh::Erro("release: --emitido " + texto + " não é um número de segundos"));
+    }
+    auto json = montaManifesto(pedido->pasta, pedido->versao, pedido->principal, emitido);
     if (!json) return falha(json.error());
     auto sig = assina(chave->get(), *json);
     if (!sig) return falha(sig.error());

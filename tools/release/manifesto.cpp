@@ -11,7 +11,7 @@
 namespace vh::release {
 
 Resultado<std::string> montaManifesto(const std::filesystem::path& pasta, const std::string& versao,
-                                      const std::string& principal) {
+                                      const std::string& principal, std::int64_t emitido) {
     namespace fs = std::filesystem;
     std::error_code ec;
     std::vector<std::string> caminhos;
@@ -34,7 +34,7 @@ Resultado<std::string> montaManifesto(const std::filesystem::path& pasta, const 
         }
         const auto local = pasta / caminho;
         auto hash = update::hashDoArquivo(local);
-        if (!hash) return std::unexpected(Erro("release: " + hash.error().texto()));
+        if (!hash) return falha(hash, "release");
         const auto tamanho = fs::file_size(local, ec);
         if (ec) return std::unexpected(Erro("release: " + local.string() + ": " + ec.message()));
         arquivos.push_back({{"caminho", caminho},
@@ -44,7 +44,8 @@ Resultado<std::string> montaManifesto(const std::filesystem::path& pasta, const 
     if (std::ranges::find(caminhos, principal) == caminhos.end()) {
         return std::unexpected(Erro("release: principal " + citado(principal) + " fora da lista"));
     }
-    nlohmann::ordered_json m{{"versao", versao}, {"principal", principal}, {"arquivos", arquivos}};
+    nlohmann::ordered_json m{
+        {"versao", versao}, {"principal", principal}, {"emitido", emitido}, {"arquivos", arquivos}};
     return m.dump(2) + "\n";
 }
 

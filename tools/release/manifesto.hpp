@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -8,9 +9,10 @@
 namespace vh::release {
 
 // manifest.json for the folder: every regular file under it except the manifest and its
-// signature, sorted by path, each with its lower-case SHA-256 and size. Fails on a path the
-// launcher would refuse and when `principal` is not among the files.
+// signature, sorted by path, each with its lower-case SHA-256 and size, and the signing time
+// `emitido` (seconds since 1970). Fails on a path the launcher would refuse and when
+// `principal` is not among the files.
 Resultado<std::string> montaManifesto(const std::filesystem::path& pasta, const std::string& versao,
-                                      const std::string& principal);
+                                      const std::string& principal, std::int64_t emitido);
 
 }  // namespace vh::release

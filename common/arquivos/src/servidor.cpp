@@ -9,6 +9,7 @@
 #include "faixas.hpp"
 #include "precondicoes.hpp"
 #include "vh/arquivos/tipos.hpp"
+#include "vh/percentual.hpp"
 
 namespace vh::arquivos {
 
@@ -198,7 +199,7 @@ void serveArquivos(http::Resposta& r, const http::Pedido& p, const Arvore& arvor
     if (!decodificado) return erro(r, p, "400 Bad Request", 400);
     std::string url = std::move(*decodificado);
     if (!url.starts_with('/')) url.insert(0, "/");
-    const auto nome = limpa(url);
+    const auto nome = limpaCaminho(url);
 
     if (url.ends_with("/index.html")) return redireciona(r, p, "./");
 

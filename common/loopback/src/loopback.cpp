@@ -3,14 +3,14 @@
 #include <arpa/inet.h>
 
 #include <httplib.h>
-#include <cctype>
 #include <charconv>
-#include <cstring>
 
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+
+#include "vh/percentual.hpp"
 
 namespace vh::loopback {
 
@@ -87,26 +87,12 @@ bool ehLoopback(const std::string& host) {
     return inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }
 
-// The library hands over the path already decoded; escape again what a path may not carry
-// bare, so handlers see a well-formed path (escaped "/" and unreserved characters stay decoded).
-std::string reescapa(std::string_view caminho) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string saida;
-    for (unsigned char c : caminho) {
-        if (std::isalnum(c) || std::strchr("-._~!$&'()*+,;=:@/", c)) {
-            saida.push_back(static_cast<char>(c));
-        } else {
-            saida += {'%', kHex[c >> 4], kHex[c & 15]};
-        }
-    }
-    return saida;
-}
-
 http::Pedido lePedido(const httplib::Request& req) {
     http::Pedido pedido;
     pedido.metodo = req.method;
     const auto interrogacao = req.target.find('?');
-    pedido.caminho = reescapa(std::string_view(req.target).substr(0, interrogacao));
+    pedido.caminho =
+        escapaPercentual(std::string_view(req.target).substr(0, interrogacao), kLivresNaSintaxe);
     if (interrogacao != std::string::npos) pedido.consulta = req.target.substr(interrogacao + 1);
     for (const auto& [nome, valor] : req.headers) {
         // The library adds these of its own; they were never sent by the client.
@@ -235,7 +221,7 @@ Resultado<std::unique_ptr<Servidor>> Servidor::escuta(std::string_view endereco,
         return std::unexpected(Erro("escuta: porta invalida \"" + std::string(textoPorta) + "\""));
     }
     auto servidor = std::make_unique<ServidorHttplib>(std::move(manipulador));
-    if (auto ligado = servidor->liga(host, porta); !ligado) return std::unexpected(ligado.error());
+    if (auto ligado = servidor->liga(host, porta); !ligado) return falha(ligado);
     return servidor;
 }
 

@@ -24,7 +24,7 @@ void destrava(CURL*, curl_lock_data dado, void* estado) {
 }  // namespace
 
 Resultado<Cliente> Cliente::Novo(Ajustes ajustes) {
-    if (auto r = iniciaCurl(); !r) return std::unexpected(r.error());
+    if (auto r = iniciaCurl(); !r) return falha(r);
     if (!ajustes.raizes.empty() && !std::ifstream(ajustes.raizes)) {
         return std::unexpected(Erro("raízes: não foi possível ler " + ajustes.raizes));
     }
@@ -44,7 +44,7 @@ Resultado<Cliente> Cliente::Novo(Ajustes ajustes) {
 
 Resultado<void> Cliente::envia(const Pedido& pedido, Recebedor& recebedor) const {
     auto canal = estado_->pega();
-    if (!canal) return std::unexpected(canal.error());
+    if (!canal) return falha(canal);
     auto resultado = troca(*estado_, **canal, pedido, recebedor);
     estado_->devolve(std::move(*canal));
     return resultado;

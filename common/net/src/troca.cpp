@@ -116,7 +116,7 @@ Resultado<Lista> listaDeCabecalhos(const Pedido& pedido) {
             return std::unexpected(Erro("cabeçalho inválido: " + nome));
         }
         auto linha = nome + ": " + valor;
-        if (auto r = acrescenta(lista, linha.c_str()); !r) return std::unexpected(r.error());
+        if (auto r = acrescenta(lista, linha.c_str()); !r) return falha(r);
     }
     // Headers libcurl would add on its own (a form type for any POST body); "Nome:" with nothing
     // after it removes them.
@@ -125,7 +125,7 @@ Resultado<Lista> listaDeCabecalhos(const Pedido& pedido) {
             pedido.cabecalhos, [&](const auto& c) { return http::mesmoNome(c.first, nome); });
         if (dado) continue;
         auto linha = std::string(nome) + ":";
-        if (auto r = acrescenta(lista, linha.c_str()); !r) return std::unexpected(r.error());
+        if (auto r = acrescenta(lista, linha.c_str()); !r) return falha(r);
     }
     return lista;
 }
@@ -223,11 +223,12 @@ Resultado<CURLcode> conduz(CURLM* multi, CURL* easy, const Ajustes& a, const Ped
 
 Resultado<void> troca(const Cliente::Estado& cliente, Canal& canal, const Pedido& pedido,
                       Recebedor& recebedor) {
+    const auto alvo = pedido.metodo + " " + pedido.url;
     const auto contexto = [&](std::string_view detalhe) {
-        return pedido.metodo + " " + pedido.url + ": " + std::string(detalhe);
+        return alvo + ": " + std::string(detalhe);
     };
     auto cabecalhos = listaDeCabecalhos(pedido);
-    if (!cabecalhos) return std::unexpected(Erro(contexto(cabecalhos.error().texto())));
+    if (!cabecalhos) return falha(cabecalhos, alvo);
 
     Estado e{pedido, recebedor, cliente.ajustes.confereFolha};
     CURL* easy = canal.easy.get();
@@ -244,14 +245,14 @@ Resultado<void> troca(const Cliente::Estado& cliente, Canal& canal, const Pedido
     if (!resultado) {
         const Erro& erro = resultado.error();
         if (erro.is(ErrCancelado)) {
-            return std::unexpected(Erro(ErrCancelado, pedido.metodo + " " + pedido.url));
+            return std::unexpected(Erro(ErrCancelado, alvo));
         }
         if (erro.is(ErrSemCabecalhos)) return std::unexpected(Erro(ErrSemCabecalhos, pedido.url));
-        return std::unexpected(Erro(contexto(erro.texto())));
+        return std::unexpected(Erro(alvo, erro));
     }
     if (e.causa) {
         if (e.causa->is(ErrRecebedorRecusou)) return std::unexpected(*e.causa);
-        return std::unexpected(Erro(contexto(e.causa->texto())));
+        return std::unexpected(Erro(alvo, *e.causa));
     }
     if (*resultado != CURLE_OK) {
         return std::unexpected(

@@ -21,19 +21,11 @@ void exige(bool ok, const char* passo) {
     std::abort();
 }
 
-struct ApagaBio {
-    void operator()(BIO* b) const { BIO_free(b); }
-};
-struct ApagaExtensao {
-    void operator()(X509_EXTENSION* e) const { X509_EXTENSION_free(e); }
-};
-
 void adicionaExtensao(X509* x, int nid, const char* valor) {
     X509V3_CTX ctx;
     X509V3_set_ctx_nodb(&ctx);
     X509V3_set_ctx(&ctx, x, x, nullptr, nullptr, 0);
-    std::unique_ptr<X509_EXTENSION, ApagaExtensao> ext(
-        X509V3_EXT_conf_nid(nullptr, &ctx, nid, valor));
+    Dono<X509_EXTENSION, X509_EXTENSION_free> ext(X509V3_EXT_conf_nid(nullptr, &ctx, nid, valor));
     exige(ext && X509_add_ext(x, ext.get(), -1) == 1, "extensão");
 }
 
@@ -51,8 +43,7 @@ CertificadoDeTeste geraCertificado() {
     std::array<unsigned char, 16> serie{};
     exige(RAND_bytes(serie.data(), int(serie.size())) == 1, "série");
     serie[0] &= 0x7f;  // positive
-    std::unique_ptr<BIGNUM, decltype(&BN_free)> bn(
-        BN_bin2bn(serie.data(), int(serie.size()), nullptr), BN_free);
+    Dono<BIGNUM, BN_free> bn(BN_bin2bn(serie.data(), int(serie.size()), nullptr));
     exige(bn && BN_to_ASN1_INTEGER(bn.get(), X509_get_serialNumber(x)), "série");
     exige(X509_gmtime_adj(X509_getm_notBefore(x), -3600) != nullptr, "validade");
     exige(X509_gmtime_adj(X509_getm_notAfter(x), 24 * 3600) != nullptr, "validade");
@@ -71,7 +62,7 @@ CertificadoDeTeste geraCertificado() {
     adicionaExtensao(x, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
     exige(X509_sign(x, c.chave.get(), EVP_sha256()) > 0, "assinatura");
 
-    std::unique_ptr<BIO, ApagaBio> bio(BIO_new(BIO_s_mem()));
+    Dono<BIO, BIO_free> bio(BIO_new(BIO_s_mem()));
     exige(bio && PEM_write_bio_X509(bio.get(), x) == 1, "PEM");
     char* dados = nullptr;
     const long n = BIO_get_mem_data(bio.get(), &dados);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "vh/build_config.hpp"
+#include "vh/json.hpp"
 
 namespace vh::serveraddr {
 
@@ -31,10 +32,6 @@ class Status final : public net::Recebedor {
     std::string corpo;
 };
 
-bool igualSemCaixa(std::string_view a, std::string_view b) {
-    return http::mesmoNome(a, b);
-}
-
 // Reads one JSON value from the start of the body, as a record whose only field is "online"
 // (the key matched without regard to case, the last one winning). Anything else is offline.
 bool disseOnline(const std::string& corpo) {
@@ -45,15 +42,8 @@ bool disseOnline(const std::string& corpo) {
     } catch (const nlohmann::json::exception&) {
         return false;
     }
-    if (valor.is_null()) return false;
-    if (!valor.is_object()) return false;
     bool online = false;
-    for (const auto& [chave, v] : valor.items()) {
-        if (!igualSemCaixa(chave, "online") || v.is_null()) continue;
-        if (!v.is_boolean()) return false;
-        online = v.get<bool>();
-    }
-    return online;
+    return json::le(valor, "online", online, json::Chaves::semCaixa) && online;
 }
 
 bool online(const net::Cliente& cliente, std::string_view candidato,

@@ -37,7 +37,7 @@ Resultado<Proxy> Novo(Config cfg) {
         ajustes.confereFolha = [pins = cfg.Pins](X509* folha) { return confereChave(folha, pins); };
     }
     auto cliente = net::Cliente::Novo(std::move(ajustes));
-    if (!cliente) return std::unexpected(cliente.error());
+    if (!cliente) return falha(cliente);
     std::string origem = alvo->esquema + "://" + alvo->host;
     return Proxy(std::move(*alvo), std::move(origem), std::move(*cliente), std::move(cfg));
 }

@@ -4,6 +4,7 @@
 
 #include "proxy/cookie.hpp"
 #include "vh/log.hpp"
+#include "vh/percentual.hpp"
 
 namespace vh::proxy {
 
@@ -79,7 +80,7 @@ net::Pedido Proxy::pedidoAoServidor(const http::Pedido& r, const std::string& ca
     net::Pedido saida{
         .metodo = r.metodo,
         // The origin's own path, if any, is replaced by the page's.
-        .url = alvo_.esquema + "://" + alvo_.autoridade + escapaCaminho(caminho) +
+        .url = alvo_.esquema + "://" + alvo_.autoridade + escapaPercentual(caminho) +
                (r.consulta.empty() ? "" : "?" + r.consulta),
         .parada = r.parada,
     };
@@ -97,7 +98,7 @@ net::Pedido Proxy::pedidoAoServidor(const http::Pedido& r, const std::string& ca
 }
 
 void Proxy::ServeHTTP(http::Resposta& w, http::Pedido& r) const {
-    auto caminho = decodificaCaminho(r.caminho);
+    auto caminho = decodificaPercentual(r.caminho);
     if (caminho && !caminho->starts_with("/api/")) {
         erro(w, 404, "Não encontrado.");
         return;

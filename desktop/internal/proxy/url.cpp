@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "vh/percentual.hpp"
+
 namespace vh::proxy {
 
 namespace {
@@ -11,42 +13,27 @@ bool alfanumerico(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-int hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 bool permitidoNoHost(char c) {
     return alfanumerico(c) ||
            std::string_view("-_.~!$&'()*+,;=:[]<>\"").find(c) != std::string_view::npos;
 }
 
-enum class Parte { caminho, host, outra };
-
-Resultado<std::string> decodifica(std::string_view s, Parte parte) {
-    std::string saida;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
+// In a host only escapes of non-ASCII bytes make sense, and %25 of an IPv6 zone.
+Resultado<std::string> decodificaHost(std::string_view host) {
+    auto decodificado = decodificaPercentual(host);
+    if (!decodificado) return decodificado;
+    for (std::size_t i = 0; i < host.size(); ++i) {
+        const char c = host[i];
         if (c == '%') {
-            if (i + 2 >= s.size()) return std::unexpected(Erro("escape inválido"));
-            const int alto = hex(s[i + 1]), baixo = hex(s[i + 2]);
-            if (alto < 0 || baixo < 0) return std::unexpected(Erro("escape inválido"));
-            // In a host only escapes of non-ASCII bytes make sense, and %25 of an IPv6 zone.
-            if (parte == Parte::host && alto < 8 && s.substr(i, 3) != "%25") {
+            if (host[i + 1] < '8' && host.substr(i, 3) != "%25") {
                 return std::unexpected(Erro("escape inválido no host"));
             }
-            saida += static_cast<char>(alto * 16 + baixo);
             i += 2;
-            continue;
-        }
-        if (parte == Parte::host && static_cast<unsigned char>(c) < 0x80 && !permitidoNoHost(c)) {
+        } else if (static_cast<unsigned char>(c) < 0x80 && !permitidoNoHost(c)) {
             return std::unexpected(Erro("caractere inválido no host"));
         }
-        saida += c;
     }
-    return saida;
+    return decodificado;
 }
 
 bool portaValida(std::string_view p) {  // "" or ":" followed by digits
@@ -63,7 +50,7 @@ Resultado<std::string> analisaHost(std::string_view host) {
     } else if (const auto dois = host.rfind(':'); dois != std::string_view::npos) {
         if (!portaValida(host.substr(dois))) return std::unexpected(Erro("porta inválida"));
     }
-    return decodifica(host, Parte::host);
+    return decodificaHost(host);
 }
 
 bool usuarioValido(std::string_view s) {
@@ -96,8 +83,8 @@ Resultado<Url> analisaUrl(std::string_view texto) {
     }
     auto resto = texto.substr(0, texto.find('#'));
     if (texto.find('#') != std::string_view::npos) {
-        if (auto f = decodifica(texto.substr(texto.find('#') + 1), Parte::outra); !f) {
-            return std::unexpected(f.error());
+        if (auto f = decodificaPercentual(texto.substr(texto.find('#') + 1)); !f) {
+            return falha(f);
         }
     }
     Url url;
@@ -127,39 +114,18 @@ Resultado<Url> analisaUrl(std::string_view texto) {
         if (const auto arroba = host.rfind('@'); arroba != std::string_view::npos) {
             const auto usuario = host.substr(0, arroba);
             if (!usuarioValido(usuario)) return invalido("usuário inválido");
-            if (auto u = decodifica(usuario, Parte::outra); !u) return std::unexpected(u.error());
+            if (auto u = decodificaPercentual(usuario); !u) return falha(u);
             host.remove_prefix(arroba + 1);
         }
         auto decodificado = analisaHost(host);
-        if (!decodificado) return std::unexpected(decodificado.error());
+        if (!decodificado) return falha(decodificado);
         url.host = std::move(*decodificado);
         url.nomeDoHost = nomeSemPorta(url.host);
     }
-    if (auto caminho = decodifica(resto, Parte::caminho); !caminho) {
-        return std::unexpected(caminho.error());
+    if (auto caminho = decodificaPercentual(resto); !caminho) {
+        return falha(caminho);
     }
     return url;
-}
-
-Resultado<std::string> decodificaCaminho(std::string_view caminho) {
-    return decodifica(caminho, Parte::caminho);
-}
-
-std::string escapaCaminho(std::string_view caminho) {
-    static constexpr char kDigitos[] = "0123456789ABCDEF";
-    std::string saida;
-    for (const char c : caminho) {
-        if (alfanumerico(c) ||
-            std::string_view("-_.~$&+,/:;=@").find(c) != std::string_view::npos) {
-            saida += c;
-        } else {
-            const auto b = static_cast<unsigned char>(c);
-            saida += '%';
-            saida += kDigitos[b >> 4];
-            saida += kDigitos[b & 0xf];
-        }
-    }
-    return saida;
 }
 
 }  // namespace vh::proxy

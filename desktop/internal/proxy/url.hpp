@@ -20,10 +20,4 @@ struct Url {
 // Fails when the text is not a URL; an empty host or another scheme is for the caller to judge.
 Resultado<Url> analisaUrl(std::string_view texto);
 
-// Percent escapes decoded; fails on a malformed escape.
-Resultado<std::string> decodificaCaminho(std::string_view caminho);
-
-// Escapes what a path may not carry as is ("?", "%", spaces, non-ASCII bytes...).
-std::string escapaCaminho(std::string_view caminho);
-
 }  // namespace vh::proxy

@@ -157,9 +157,9 @@ class ChaveiroSecretService final : public Chaveiro {
   public:
     Resultado<std::string> Busca(const std::string& servico, const std::string& conta) override {
         Conversa conversa;
-        if (auto aberta = conversa.abre(); !aberta) return std::unexpected(aberta.error());
+        if (auto aberta = conversa.abre(); !aberta) return falha(aberta);
         auto itens = conversa.procura(servico, conta, SECRET_SEARCH_LOAD_SECRETS);
-        if (!itens) return std::unexpected(itens.error());
+        if (!itens) return falha(itens);
         if (!*itens) return std::unexpected(Erro(ErrNaoEncontrado));
         g_autoptr(SecretValue) valor = secret_item_get_secret(SECRET_ITEM(itens->get()->data));
         if (!valor) return std::unexpected(Erro("segredo ilegivel no chaveiro"));
@@ -171,9 +171,9 @@ class ChaveiroSecretService final : public Chaveiro {
     Resultado<void> Grava(const std::string& servico, const std::string& conta,
                           const std::string& segredo) override {
         Conversa conversa;
-        if (auto aberta = conversa.abre(); !aberta) return std::unexpected(aberta.error());
+        if (auto aberta = conversa.abre(); !aberta) return falha(aberta);
         auto itens = conversa.procura(servico, conta, SECRET_SEARCH_NONE);
-        if (!itens) return std::unexpected(itens.error());
+        if (!itens) return falha(itens);
         g_autoptr(SecretValue) valor =
             secret_value_new(segredo.data(), static_cast<gssize>(segredo.size()), "text/plain");
         if (!*itens) return conversa.cria(servico, conta, valor);
@@ -187,9 +187,9 @@ class ChaveiroSecretService final : public Chaveiro {
 
     Resultado<void> Remove(const std::string& servico, const std::string& conta) override {
         Conversa conversa;
-        if (auto aberta = conversa.abre(); !aberta) return std::unexpected(aberta.error());
+        if (auto aberta = conversa.abre(); !aberta) return falha(aberta);
         auto itens = conversa.procura(servico, conta, SECRET_SEARCH_NONE);
-        if (!itens) return std::unexpected(itens.error());
+        if (!itens) return falha(itens);
         if (!*itens) return std::unexpected(Erro(ErrNaoEncontrado));
         for (GList* i = itens->get(); i; i = i->next) {
             g_autoptr(GError) erro = nullptr;

@@ -9,10 +9,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+
+#include "vh/json.hpp"
 
 namespace vh::config {
 
@@ -40,29 +41,9 @@ std::optional<std::string> le(const fs::path& caminho, bool& naoExiste) {
 // and any key of the wrong type rejects the whole text.
 std::optional<Config> decodifica(const std::string& texto, Config cfg) {
     const auto json = nlohmann::json::parse(texto, nullptr, false);
-    if (json.is_discarded()) return std::nullopt;
-    if (json.is_null()) return cfg;
-    if (!json.is_object()) return std::nullopt;
-    auto inteiro = [&](const char* chave, int& destino) {
-        const auto it = json.find(chave);
-        if (it == json.end() || it->is_null()) return true;
-        if (!it->is_number_integer()) return false;
-        const auto v = it->get<long long>();
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-            return false;
-        }
-        destino = static_cast<int>(v);
-        return true;
-    };
-    auto booleano = [&](const char* chave, bool& destino) {
-        const auto it = json.find(chave);
-        if (it == json.end() || it->is_null()) return true;
-        if (!it->is_boolean()) return false;
-        destino = it->get<bool>();
-        return true;
-    };
-    if (!inteiro("largura", cfg.Largura) || !inteiro("altura", cfg.Altura) ||
-        !booleano("telaCheia", cfg.TelaCheia) || !booleano("som", cfg.Som)) {
+    if (json.is_discarded() || !json::registro(json, "config")) return std::nullopt;
+    if (!json::le(json, "largura", cfg.Largura) || !json::le(json, "altura", cfg.Altura) ||
+        !json::le(json, "telaCheia", cfg.TelaCheia) || !json::le(json, "som", cfg.Som)) {
         return std::nullopt;
     }
     return cfg;

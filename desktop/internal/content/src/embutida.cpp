@@ -12,7 +12,7 @@ namespace vh::content {
 Resultado<std::shared_ptr<const Arvore>> arvoreEmbutida() {
     auto arvore = arquivos::arvoreDeRecurso(
         arquivos::bytesEmbutidos(vh_frontend_inicio, vh_frontend_fim), "/vh/frontend/dist");
-    if (!arvore) return std::unexpected(Erro(ErrSubarvoreEmbutida, arvore.error().texto()));
+    if (!arvore) return falha(arvore, ErrSubarvoreEmbutida);
     return arvore;
 }
 

@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "descritor.hpp"
+#include "vh/descritor.hpp"
 
 namespace vh::content {
 

@@ -201,11 +201,11 @@ Resultado<void> ChaveiroPrivado::inicia() {
     auto barramento =
         lanca({"dbus-daemon", "--config-file=" + conf.string(), "--print-address=1", "--nofork"},
               ambiente(), nullptr, &saida);
-    if (!barramento) return std::unexpected(barramento.error());
+    if (!barramento) return falha(barramento);
     barramento_ = std::move(*barramento);
     Fd fdSaida{saida};
     auto endereco = primeiraLinha(saida);
-    if (!endereco) return std::unexpected(endereco.error());
+    if (!endereco) return falha(endereco);
     endereco_ = *endereco;
 
     return iniciaDaemon();
@@ -218,7 +218,7 @@ Resultado<void> ChaveiroPrivado::iniciaDaemon() {
     auto chaveiro =
         lanca({"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"},
               ambiente(), &entrada, nullptr);
-    if (!chaveiro) return std::unexpected(chaveiro.error());
+    if (!chaveiro) return falha(chaveiro);
     chaveiro_ = std::move(*chaveiro);
     {
         Fd fdEntrada{entrada};
@@ -236,12 +236,12 @@ Resultado<void> ChaveiroPrivado::paraDaemon() {
 
 // Waits until the service lists the login collection (or, with `presente` false, no longer
 // answers at all).
-Resultado<void> ChaveiroPrivado::espera(bool presente, const char* falha) {
+Resultado<void> ChaveiroPrivado::espera(bool presente, const char* aviso) {
     auto conexao = conecta(endereco_);
-    if (!conexao) return std::unexpected(conexao.error());
+    if (!conexao) return falha(conexao);
     const auto limite = std::chrono::steady_clock::now() + kPrazo;
     while (loginListado(conexao->get()) != presente) {
-        if (std::chrono::steady_clock::now() > limite) return std::unexpected(Erro(falha));
+        if (std::chrono::steady_clock::now() > limite) return std::unexpected(Erro(aviso));
         std::this_thread::sleep_for(20ms);
     }
     return {};
@@ -258,22 +258,22 @@ ChaveiroPrivado::~ChaveiroPrivado() {
 
 Resultado<void> ChaveiroPrivado::bloqueia() {
     auto conexao = conecta(endereco_);
-    if (!conexao) return std::unexpected(conexao.error());
+    if (!conexao) return falha(conexao);
     const char* caminhos[] = {kLogin};
     auto resposta = chama(conexao->get(), "org.freedesktop.Secret.Service", "Lock",
                           g_variant_new("(@ao)", g_variant_new_objv(caminhos, 1)), "(aoo)");
-    if (!resposta) return std::unexpected(resposta.error());
+    if (!resposta) return falha(resposta);
     return {};
 }
 
 Resultado<void> ChaveiroPrivado::desbloqueia() {
     auto conexao = conecta(endereco_);
-    if (!conexao) return std::unexpected(conexao.error());
+    if (!conexao) return falha(conexao);
     // gnome-keyring's own unlock-by-password call, the one its PAM module uses; it wants the
     // password as a secret of a (plain) session on the same connection.
     auto sessao = chama(conexao->get(), "org.freedesktop.Secret.Service", "OpenSession",
                         g_variant_new("(sv)", "plain", g_variant_new_string("")), "(vo)");
-    if (!sessao) return std::unexpected(sessao.error());
+    if (!sessao) return falha(sessao);
     const char* caminhoSessao = nullptr;
     g_autoptr(GVariant) saida = nullptr;
     g_variant_get(sessao->get(), "(v&o)", &saida, &caminhoSessao);
@@ -285,21 +285,21 @@ Resultado<void> ChaveiroPrivado::desbloqueia() {
         "UnlockWithMasterPassword",
         g_variant_new("(o(o@ay@ays))", kLogin, caminhoSessao, parametros, senha, "text/plain"),
         "()");
-    if (!resposta) return std::unexpected(resposta.error());
+    if (!resposta) return falha(resposta);
     return {};
 }
 
 Resultado<std::size_t> ChaveiroPrivado::itensNoLogin(const std::string& servico,
                                                      const std::string& conta) {
     auto conexao = conecta(endereco_);
-    if (!conexao) return std::unexpected(conexao.error());
+    if (!conexao) return falha(conexao);
     GVariantBuilder atributos;
     g_variant_builder_init(&atributos, G_VARIANT_TYPE("a{ss}"));
     g_variant_builder_add(&atributos, "{ss}", "service", servico.c_str());
     g_variant_builder_add(&atributos, "{ss}", "username", conta.c_str());
     auto resposta = chama(conexao->get(), "org.freedesktop.Secret.Collection", "SearchItems",
                           g_variant_new("(a{ss})", &atributos), "(ao)", kLogin);
-    if (!resposta) return std::unexpected(resposta.error());
+    if (!resposta) return falha(resposta);
     g_autoptr(GVariant) itens = g_variant_get_child_value(resposta->get(), 0);
     return g_variant_n_children(itens);
 }

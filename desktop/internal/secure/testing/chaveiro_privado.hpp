@@ -64,7 +64,7 @@ class ChaveiroPrivado {
 
   private:
     std::vector<std::string> ambiente() const;
-    Resultado<void> espera(bool presente, const char* falha);
+    Resultado<void> espera(bool presente, const char* aviso);
 
     std::filesystem::path pasta_;
     std::string endereco_;

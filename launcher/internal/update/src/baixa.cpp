@@ -1,16 +1,19 @@
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <system_error>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "passos.hpp"
-#include "sha256.hpp"
+#include "sha256_paralelo.hpp"
+#include "vh/dono.hpp"
+#include "vh/percentual.hpp"
 
 namespace vh::update {
 
@@ -31,46 +34,14 @@ class Recebe final : public net::Recebedor {
     const Corpo& corpo_;
 };
 
-bool semEscape(unsigned char c) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-    return std::string_view("-_.~$&+,/:;=@").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-struct FechaArquivo {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 std::string doSistema() {
     return std::strerror(errno);
-}
-
-// mkdir -p with 0755 folders (less the umask, as for any new folder).
-Resultado<void> criaPastas(const std::filesystem::path& pasta) {
-    std::filesystem::path parcial;
-    for (const auto& parte : pasta) {
-        parcial /= parte;
-        if (::mkdir(parcial.c_str(), 0755) != 0 && errno != EEXIST) {
-            return std::unexpected(Erro("criar " + parcial.string() + ": " + doSistema()));
-        }
-    }
-    return {};
 }
 
 }  // namespace
 
 std::string urlDe(const Atualizador& a, std::string_view caminho) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string url = a.Base;
-    for (const unsigned char c : caminho) {
-        if (semEscape(c)) {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += kHex[c >> 4];
-            url += kHex[c & 0xf];
-        }
-    }
-    return url;
+    return a.Base + escapaPercentual(caminho);
 }
 
 Resultado<void> get(const Atualizador& a, const Contexto& ctx, std::string_view caminho,
@@ -98,54 +69,110 @@ Resultado<std::string> baixaPequeno(const Atualizador& a, const Contexto& ctx,
     if (dados.size() > kMaxPequeno) {
         return std::unexpected(Erro(ErrManifesto, std::string(nome) + " grande demais"));
     }
-    if (!r) return std::unexpected(r.error());
+    if (!r) return falha(r);
     return dados;
 }
 
-Resultado<void> baixa(const Atualizador& a, const Contexto& ctx, const Arquivo& arquivo,
-                      std::string_view versao, Contagem& contagem, const Progresso& progresso) {
-    namespace fs = std::filesystem;
-    const fs::path destino = fs::path(a.Pasta) / arquivo.Caminho;
-    const fs::path temporario = destino.string() + ".baixando";
-    std::error_code ec;
-    if (auto ok = criaPastas(destino.parent_path()); !ok) return ok;
+Temporario::Temporario(Descritor pasta, std::string caminho)
+    : pasta_(std::move(pasta)),
+      caminho_(std::move(caminho)),
+      nome_(nomeDe(caminho_)),
+      temporario_(nome_ + ".baixando") {}
 
-    std::unique_ptr<std::FILE, FechaArquivo> saida;
-    std::vector<char> buffer(kBuffer);
-    const auto abre = [&]() -> Resultado<void> {
-        const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0)
-            return std::unexpected(Erro("abrir " + temporario.string() + ": " + doSistema()));
-        saida.reset(::fdopen(fd, "wb"));
-        if (!saida) {
-            ::close(fd);
-            return std::unexpected(Erro("abrir " + temporario.string() + ": " + doSistema()));
+Temporario::~Temporario() {
+    saida_.reset();
+    ::unlinkat(pasta_.get(), temporario_.c_str(), 0);
+}
+
+Resultado<void> Temporario::abre() {
+    // A link at the ".baixando" name is refused by the kernel, never followed.
+    const int fd = ::openat(pasta_.get(), temporario_.c_str(),
+                            O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd >= 0) saida_.reset(::fdopen(fd, "wb"));
+    if (!saida_) {
+        const int erro = errno;
+        if (fd >= 0) ::close(fd);
+        return std::unexpected(erroNaPasta(erro, "abrir", caminho_ + ".baixando"));
+    }
+    // Every write goes through this one buffer on its way to the disk.
+    buffer_.resize(kBuffer);
+    std::setvbuf(saida_.get(), buffer_.data(), _IOFBF, buffer_.size());
+    return {};
+}
+
+Resultado<void> Temporario::escreve(std::string_view dados) {
+    if (!saida_) {
+        if (auto ok = abre(); !ok) return ok;
+    }
+    if (std::fwrite(dados.data(), 1, dados.size(), saida_.get()) != dados.size()) {
+        return std::unexpected(Erro("gravar " + caminho_ + ".baixando: " + doSistema()));
+    }
+    return {};
+}
+
+Resultado<void> Temporario::fecha() {
+    if (!saida_) {
+        if (auto ok = abre(); !ok) return ok;
+    }
+    // Every file of a release may be the one that runs.
+    ::fchmod(::fileno(saida_.get()), 0755);
+    errno = 0;
+    if (std::fclose(saida_.release()) != 0) {
+        return std::unexpected(Erro("fechar " + caminho_ + ".baixando: " + doSistema()));
+    }
+    return {};
+}
+
+Resultado<void> Temporario::troca() {
+    const auto naoDeu = [&](int erro) {
+        return std::unexpected(Erro("não deu para trocar " + caminho_ +
+                                    " (o jogo está aberto?): " + std::strerror(erro)));
+    };
+    struct stat st {};
+    if (::fstatat(pasta_.get(), nome_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) return naoDeu(errno);
+        if (::renameat(pasta_.get(), temporario_.c_str(), pasta_.get(), nome_.c_str()) != 0) {
+            return naoDeu(errno);
         }
-        // Every write goes through this one buffer on its way to the disk.
-        std::setvbuf(saida.get(), buffer.data(), _IOFBF, buffer.size());
+        estado_ = Estado::trocadoSemAntigo;
         return {};
-    };
-    const auto descarta = [&] {
-        saida.reset();
-        fs::remove(temporario, ec);
-    };
+    }
+    if (S_ISDIR(st.st_mode)) return naoDeu(EISDIR);
+    // Swapped in one step, so the old file can come back if a later one fails.
+    if (::renameat2(pasta_.get(), temporario_.c_str(), pasta_.get(), nome_.c_str(),
+                    RENAME_EXCHANGE) != 0) {
+        return naoDeu(errno);
+    }
+    estado_ = Estado::trocado;
+    return {};
+}
 
-    // The request goes out before the file is touched: an answer other than 200 leaves the
-    // disk as it was.
-    Sha256 sha;
+void Temporario::desfaz() {
+    if (estado_ == Estado::trocado) {
+        ::renameat2(pasta_.get(), temporario_.c_str(), pasta_.get(), nome_.c_str(),
+                    RENAME_EXCHANGE);
+    } else if (estado_ == Estado::trocadoSemAntigo) {
+        ::renameat(pasta_.get(), nome_.c_str(), pasta_.get(), temporario_.c_str());
+    }
+    estado_ = Estado::aberto;
+}
+
+Resultado<std::unique_ptr<Temporario>> baixa(const Atualizador& a, const Pasta& pasta,
+                                             const Contexto& ctx, const Arquivo& arquivo,
+                                             std::string_view versao, Contagem& contagem,
+                                             const Progresso& progresso) {
+    auto onde = pasta.pastaDe(arquivo.Caminho, true);
+    if (!onde) return falha(onde);
+    auto temporario = std::make_unique<Temporario>(std::move(*onde), arquivo.Caminho);
+
+    Sha256Paralelo sha;
     std::int64_t recebidos = 0;
     std::optional<Erro> falhaLocal;
     const auto limite = arquivo.Tamanho + 1;
     auto r = get(a, ctx, arquivo.Caminho, [&](std::string_view pedaco) {
-        if (!saida) {
-            if (auto ok = abre(); !ok) {
-                falhaLocal = ok.error();
-                return false;
-            }
-        }
         pedaco = pedaco.substr(0, static_cast<std::size_t>(limite - recebidos));
-        if (std::fwrite(pedaco.data(), 1, pedaco.size(), saida.get()) != pedaco.size()) {
-            falhaLocal = Erro("gravar " + temporario.string() + ": " + doSistema());
+        if (auto ok = temporario->escreve(pedaco); !ok) {
+            falhaLocal = ok.error();
             return false;
         }
         sha.soma(pedaco);
@@ -161,37 +188,14 @@ Resultado<void> baixa(const Atualizador& a, const Contexto& ctx, const Arquivo& 
         }
         return recebidos < limite;  // one byte past the size is enough to know it is wrong
     });
-    if (falhaLocal) {
-        descarta();
-        return std::unexpected(*falhaLocal);
-    }
+    if (falhaLocal) return std::unexpected(*falhaLocal);
     const bool cortado = !r && r.error().is(net::ErrRecebedorRecusou) && recebidos >= limite;
-    if (!r && !cortado) {
-        descarta();
-        return std::unexpected(r.error());
-    }
-    if (!saida) {
-        if (auto ok = abre(); !ok) return std::unexpected(ok.error());  // an empty body
-    }
-    errno = 0;
-    if (std::fclose(saida.release()) != 0) {
-        auto erro = Erro("fechar " + temporario.string() + ": " + doSistema());
-        fs::remove(temporario, ec);
-        return std::unexpected(erro);
-    }
+    if (!r && !cortado) return falha(r);
+    if (auto ok = temporario->fecha(); !ok) return falha(ok);
     if (recebidos != arquivo.Tamanho || sha.hex() != arquivo.SHA256) {
-        fs::remove(temporario, ec);
         return std::unexpected(Erro(arquivo.Caminho + " chegou corrompido, tente de novo"));
     }
-    // Every file of a release may be the one that runs.
-    ::chmod(temporario.c_str(), 0755);
-    if (::rename(temporario.c_str(), destino.c_str()) != 0) {
-        const auto causa = doSistema();
-        fs::remove(temporario, ec);
-        return std::unexpected(
-            Erro("não deu para trocar " + arquivo.Caminho + " (o jogo está aberto?): " + causa));
-    }
-    return {};
+    return temporario;
 }
 
 }  // namespace vh::update

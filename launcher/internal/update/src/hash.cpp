@@ -7,6 +7,7 @@
 
 #include "passos.hpp"
 #include "sha256.hpp"
+#include "vh/descritor.hpp"
 
 namespace vh::update {
 
@@ -32,34 +33,24 @@ std::string Sha256::hex() {
     return saida;
 }
 
-namespace {
-
-struct Descritor {
-    int fd;
-    ~Descritor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-Erro erroDoSistema(const std::string& acao, const std::filesystem::path& arquivo) {
-    return Erro(acao + " " + arquivo.string() + ": " + std::strerror(errno));
-}
-
-}  // namespace
-
-Resultado<std::string> hashDoArquivo(const std::filesystem::path& arquivo) {
-    Descritor d{::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (d.fd < 0) return std::unexpected(erroDoSistema("abrir", arquivo));
+Resultado<std::string> hashDe(int fd, std::string_view nome) {
     Sha256 sha;
     std::vector<char> buffer(kBuffer);
     for (;;) {
-        const auto n = ::read(d.fd, buffer.data(), buffer.size());
+        const auto n = ::read(fd, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::unexpected(erroDoSistema("ler", arquivo));
+        if (n < 0)
+            return std::unexpected(Erro("ler " + std::string(nome) + ": " + std::strerror(errno)));
         if (n == 0) break;
         sha.soma(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
     }
     return sha.hex();
+}
+
+Resultado<std::string> hashDoArquivo(const std::filesystem::path& arquivo) {
+    Descritor d{::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (!d) return std::unexpected(Erro("abrir " + arquivo.string() + ": " + std::strerror(errno)));
+    return hashDe(d.get(), arquivo.string());
 }
 
 }  // namespace vh::update

@@ -3,11 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <limits>
-#include <memory>
+#include <cctype>
+#include <optional>
+#include <set>
+#include <vector>
 
 #include "passos.hpp"
-#include "vh/http.hpp"
+#include "vh/dono_openssl.hpp"
+#include "vh/json.hpp"
 #include "vh/texto.hpp"
 
 namespace vh::update {
@@ -17,69 +20,47 @@ const ErroFixo ErrManifesto{"manifesto invalido"};
 
 namespace {
 
-struct ApagaChave {
-    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
-};
-struct ApagaMdCtx {
-    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
-};
-
 using Json = nlohmann::json;
 
 // Decoding follows the usual JSON-to-record rules: keys match without regard to case (the last
 // one wins), unknown keys and nulls are skipped, a value of the wrong type is an error.
-template <class F>
-Resultado<void> campos(const Json& objeto, std::string_view onde, F&& campo) {
-    if (objeto.is_null()) return {};
-    if (!objeto.is_object()) {
-        return std::unexpected(Erro(std::string(onde) + " não é um objeto"));
-    }
-    for (const auto& [chave, valor] : objeto.items()) {
-        if (valor.is_null()) continue;
-        if (auto r = campo(chave, valor); !r) return r;
-    }
-    return {};
-}
-
-Resultado<std::string> texto(const Json& valor, std::string_view chave) {
-    if (!valor.is_string()) {
-        return std::unexpected(Erro("campo " + citado(chave) + " não é texto"));
-    }
-    return valor.get<std::string>();
-}
-
-Resultado<std::int64_t> inteiro(const Json& valor, std::string_view chave) {
-    if (valor.is_number_integer() && !valor.is_number_unsigned()) {
-        return valor.get<std::int64_t>();
-    }
-    if (valor.is_number_unsigned() &&
-        valor.get<std::uint64_t>() <=
-            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-        return static_cast<std::int64_t>(valor.get<std::uint64_t>());
-    }
-    return std::unexpected(Erro("campo " + citado(chave) + " não é um inteiro de 64 bits"));
-}
+constexpr auto kChaves = json::Chaves::semCaixa;
 
 Resultado<Arquivo> leArquivo(const Json& objeto) {
     Arquivo a;
-    auto r = campos(objeto, "arquivo", [&](const std::string& chave, const Json& v) {
-        if (http::mesmoNome(chave, "caminho")) {
-            auto t = texto(v, chave);
-            if (!t) return Resultado<void>(std::unexpected(t.error()));
-            a.Caminho = std::move(*t);
-        } else if (http::mesmoNome(chave, "sha256")) {
-            auto t = texto(v, chave);
-            if (!t) return Resultado<void>(std::unexpected(t.error()));
-            a.SHA256 = std::move(*t);
-        } else if (http::mesmoNome(chave, "tamanho")) {
-            auto n = inteiro(v, chave);
-            if (!n) return Resultado<void>(std::unexpected(n.error()));
-            a.Tamanho = *n;
-        }
-        return Resultado<void>();
-    });
-    if (!r) return std::unexpected(r.error());
+    if (auto r = json::registro(objeto, "arquivo"); !r) return falha(r);
+    if (auto r = json::le(objeto, "caminho", a.Caminho, kChaves); !r) return falha(r);
+    if (auto r = json::le(objeto, "sha256", a.SHA256, kChaves); !r) return falha(r);
+    if (auto r = json::le(objeto, "tamanho", a.Tamanho, kChaves); !r) return falha(r);
     return a;
+}
+
+// The first key an object of the text repeats, compared as the reader compares keys (without
+// regard to case). The library keeps one of the two in an order that need not be the text's, so
+// what a repeated key means depends on the reader: only a confused or malicious signer writes one.
+std::optional<std::string> chaveRepetida(std::string_view json) {
+    std::vector<std::set<std::string>> abertos;
+    std::optional<std::string> repetida;
+    const Json::parser_callback_t anota = [&](int, Json::parse_event_t evento, Json& valor) {
+        if (evento == Json::parse_event_t::object_start) {
+            abertos.emplace_back();
+        } else if (evento == Json::parse_event_t::object_end) {
+            abertos.pop_back();
+        } else if (evento == Json::parse_event_t::key && !abertos.empty()) {
+            auto chave = valor.get<std::string>();
+            std::ranges::transform(chave, chave.begin(),
+                                   [](unsigned char c) { return std::tolower(c); });
+            if (!abertos.back().insert(chave).second && !repetida)
+                repetida = valor.get<std::string>();
+        }
+        return true;
+    };
+    try {
+        [[maybe_unused]] auto lido = Json::parse(json, anota);
+    } catch (const Json::exception&) {
+        return std::nullopt;  // the parse proper reports it
+    }
+    return repetida;
 }
 
 bool hexadecimal(std::string_view s) {
@@ -95,9 +76,9 @@ Resultado<void> verifica(std::span<const unsigned char> chave, std::string_view 
     const auto sig = deBase64(aparaEspacos(assinatura));
     if (!sig || sig->size() != 64 || chave.size() != 32)
         return std::unexpected(Erro(ErrAssinatura));
-    std::unique_ptr<EVP_PKEY, ApagaChave> publica(
+    ChaveEvp publica(
         EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, chave.data(), chave.size()));
-    std::unique_ptr<EVP_MD_CTX, ApagaMdCtx> ctx(EVP_MD_CTX_new());
+    ContextoMd ctx(EVP_MD_CTX_new());
     if (!publica || !ctx ||
         EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, publica.get()) != 1 ||
         EVP_DigestVerify(ctx.get(), sig->data(), sig->size(),
@@ -114,27 +95,27 @@ Resultado<Manifesto> leManifesto(std::string_view json) {
     } catch (const Json::exception& e) {
         return std::unexpected(Erro(ErrManifesto, e.what()));
     }
+    if (auto chave = chaveRepetida(json)) {
+        return std::unexpected(Erro(ErrManifesto, "chave repetida " + citado(*chave)));
+    }
     Manifesto m;
-    auto r = campos(raiz, "manifesto", [&](const std::string& chave, const Json& v) {
-        if (http::mesmoNome(chave, "versao") || http::mesmoNome(chave, "principal")) {
-            auto t = texto(v, chave);
-            if (!t) return Resultado<void>(std::unexpected(t.error()));
-            (http::mesmoNome(chave, "versao") ? m.Versao : m.Principal) = std::move(*t);
-        } else if (http::mesmoNome(chave, "arquivos")) {
-            if (!v.is_array()) {
-                return Resultado<void>(
-                    std::unexpected(Erro("campo " + citado(chave) + " não é uma lista")));
-            }
-            m.Arquivos.clear();
-            for (const auto& item : v) {
-                auto a = leArquivo(item);
-                if (!a) return Resultado<void>(std::unexpected(a.error()));
-                m.Arquivos.push_back(std::move(*a));
-            }
+    auto r = [&]() -> Resultado<void> {
+        if (auto ok = json::registro(raiz, "manifesto"); !ok) return ok;
+        if (auto ok = json::le(raiz, "versao", m.Versao, kChaves); !ok) return ok;
+        if (auto ok = json::le(raiz, "principal", m.Principal, kChaves); !ok) return ok;
+        auto emitido = json::campo<std::int64_t>(raiz, "emitido", kChaves);
+        if (!emitido) return falha(emitido);
+        m.Emitido = *emitido;
+        auto arquivos = json::campo<Json::array_t>(raiz, "arquivos", kChaves);
+        if (!arquivos) return falha(arquivos);
+        for (const auto& item : arquivos->value_or(Json::array_t())) {
+            auto a = leArquivo(item);
+            if (!a) return falha(a);
+            m.Arquivos.push_back(std::move(*a));
         }
-        return Resultado<void>();
-    });
-    if (!r) return std::unexpected(Erro(ErrManifesto, r.error().texto()));
+        return {};
+    }();
+    if (!r) return falha(r, ErrManifesto);
     return m;
 }
 
@@ -161,14 +142,14 @@ Resultado<void> valida(const Manifesto& m) {
 
 Resultado<update::Manifesto> Atualizador::Manifesto(const Contexto& ctx) const {
     auto json = baixaPequeno(*this, ctx, "manifest.json");
-    if (!json) return std::unexpected(json.error());
+    if (!json) return falha(json);
     auto sig = baixaPequeno(*this, ctx, "manifest.sig");
-    if (!sig) return std::unexpected(sig.error());
+    if (!sig) return falha(sig);
     // The signature first: not a byte of an unsigned manifest reaches the parser.
-    if (auto ok = verifica(Chave, *json, *sig); !ok) return std::unexpected(ok.error());
+    if (auto ok = verifica(Chave, *json, *sig); !ok) return falha(ok);
     auto m = leManifesto(*json);
     if (!m) return m;
-    if (auto ok = valida(*m); !ok) return std::unexpected(ok.error());
+    if (auto ok = valida(*m); !ok) return falha(ok);
     return m;
 }
 

@@ -4,18 +4,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "pasta.hpp"
+#include "vh/dono.hpp"
 
 #include "vh/update/update.hpp"
 
 // The steps of an update run, each testable on its own.
 namespace vh::update {
-
-// Go's path.Clean: the shortest path naming the same place, "." for nothing.
-std::string limpa(std::string_view caminho);
 
 // The manifest's own rules, in order: version and entries, each entry's path, hash and size,
 // then the main file among the entries.
@@ -50,9 +52,42 @@ struct Contagem {
     std::optional<std::chrono::steady_clock::time_point> ultimoRelato{};
 };
 
-// Downloads one entry beside its local file, checks its size and hash, and only then renames it
-// over the local file.
-Resultado<void> baixa(const Atualizador& a, const Contexto& ctx, const Arquivo& arquivo,
-                      std::string_view versao, Contagem& contagem, const Progresso& progresso);
+// A checked download waiting beside its destination as ".baixando". `troca` swaps it with the
+// destination (the old file, if any, waits in its place); `desfaz` swaps back. Whatever the
+// ".baixando" name holds when it goes away is removed: the download if it was never swapped,
+// the old file once it was.
+class Temporario {
+  public:
+    Temporario(Descritor pasta, std::string caminho);
+    Temporario(const Temporario&) = delete;
+    Temporario& operator=(const Temporario&) = delete;
+    ~Temporario();
+
+    Resultado<void> escreve(std::string_view dados);
+    // Flushes and closes the file, made executable (an empty one if nothing was written).
+    Resultado<void> fecha();
+    Resultado<void> troca();
+    void desfaz();
+
+  private:
+    Resultado<void> abre();
+
+    Descritor pasta_;      // the folder that holds the destination
+    std::string caminho_;  // the destination, relative to the update folder
+    std::string nome_, temporario_;
+    std::vector<char> buffer_;  // declared before the stream, so it outlives it
+    ArquivoC saida_;
+    enum class Estado { aberto, trocado, trocadoSemAntigo } estado_ = Estado::aberto;
+};
+
+// Downloads one entry beside its local file and checks its size and hash; the destination is
+// untouched until the caller swaps it in.
+Resultado<std::unique_ptr<Temporario>> baixa(const Atualizador& a, const Pasta& pasta,
+                                             const Contexto& ctx, const Arquivo& arquivo,
+                                             std::string_view versao, Contagem& contagem,
+                                             const Progresso& progresso);
+
+// The SHA-256 of an open file, read to its end; `nome` names it in errors.
+Resultado<std::string> hashDe(int fd, std::string_view nome);
 
 }  // namespace vh::update

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <openssl/evp.h>
-
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "vh/dono_openssl.hpp"
 
 namespace vh::update {
 
@@ -17,10 +16,7 @@ class Sha256 {
     std::string hex();
 
   private:
-    struct Apaga {
-        void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
-    };
-    std::unique_ptr<EVP_MD_CTX, Apaga> ctx_;
+    ContextoMd ctx_;
 };
 
 }  // namespace vh::update

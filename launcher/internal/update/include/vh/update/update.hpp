@@ -41,7 +41,13 @@ struct Manifesto {
     std::string Versao;
     std::string Principal;  // the client executable: the path of one entry
     std::vector<Arquivo> Arquivos;
+    // When the release was signed (seconds since 1970). It only grows from one release to the
+    // next, so a folder that has accepted one refuses any signed before it.
+    std::optional<std::int64_t> Emitido;
 };
+
+// Where the folder keeps the highest `Emitido` it has accepted.
+inline constexpr std::string_view kArquivoEmitido = "emitido.txt";
 
 // Bounds one run: the request in progress fails once `parada` is requested or `prazo` passes.
 struct Contexto {
@@ -59,15 +65,19 @@ struct Atualizador {
     std::vector<unsigned char> Chave;  // Ed25519 public key, 32 bytes
     net::Cliente Cliente;
 
-    // One update run: manifest, pending files, downloads, versao.txt. Reports through
-    // `progresso` (which may be empty) and returns the manifest.
+    // One update run: manifest, pending files, downloads, versao.txt. Every pending file is
+    // downloaded and checked before any is swapped in, so a run installs the whole release or
+    // leaves the one before whole. Reports through `progresso` (which may be empty) and
+    // returns the manifest.
     Resultado<update::Manifesto> Atualiza(const Contexto& ctx, const Progresso& progresso) const;
 
     // Fetches manifest.json and manifest.sig, verifies the signature, then parses and validates.
     Resultado<update::Manifesto> Manifesto(const Contexto& ctx) const;
 
     // The entries whose local file is missing or differs in size or hash, and their total size.
-    std::pair<std::vector<Arquivo>, std::int64_t> Pendentes(const update::Manifesto& m) const;
+    // A symbolic link on the way to any entry fails.
+    Resultado<std::pair<std::vector<Arquivo>, std::int64_t>> Pendentes(
+        const update::Manifesto& m) const;
 };
 
 // Also used by the release tool, so releases only ever hold what the launcher accepts.

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace vh::content {
+namespace vh {
 
 // Owns one file descriptor and closes it once.
 class Descritor {
@@ -36,4 +36,4 @@ class Descritor {
     int fd_ = -1;
 };
 
-}  // namespace vh::content
+}  // namespace vh
