@@ -52,7 +52,7 @@ export function createAttributesUI(host, jogo, api) {
   });
 
   host.replaceChildren(
-    el('div', { class: 'attr-janela', role: 'dialog', 'aria-label': 'Atributos' }, [
+    el('div', { class: 'janela-sobre attr-janela', role: 'dialog', 'aria-label': 'Atributos' }, [
       el('div', { class: 'attr-cabeca' }, [el('span', { class: 'attr-titulo', texto: 'Atributos' }), nick, fechar]),
       el('div', { class: 'attr-resumo' }, [
         el('span', {}, ['Level: ', nivel]),

@@ -67,7 +67,7 @@ export function createRankingUI(host, _jogo, api) {
   const status = el('div', { class: 'rk-status', role: 'status' });
 
   host.replaceChildren(
-    el('div', { class: 'rk-janela', role: 'dialog', 'aria-label': 'Ranking' }, [
+    el('div', { class: 'janela-sobre rk-janela', role: 'dialog', 'aria-label': 'Ranking' }, [
       el('div', { class: 'rk-cabeca' }, [
         el('span', { class: 'rk-marca', texto: 'RANKING' }),
         el('h2', { class: 'rk-titulo', texto: 'Maiores do servidor' }),
