@@ -3,7 +3,6 @@
 import { preloadArcher, preloadBarbarian, preloadCasters, preloadCrossbowman, preloadWarrior } from './art/heroes.js';
 import { preloadItemArt } from './art/item-art.js';
 import { preloadSpellArt } from './art/spell-art.js';
-import { bootClient } from './client.js';
 import { criarFonteRemota } from './engine/remote-source.js';
 import { criarAuth, retomarSessao, sair } from './game/auth/index.js';
 import { createAuthUI } from './ui/auth-ui.js';
@@ -12,6 +11,13 @@ import { mountBugReport } from './ui/bug-report.js';
 mountBugReport();
 const app = document.getElementById('app');
 const auth = criarAuth(criarFonteRemota());
+
+// The client shell is most of the page's code: it loads beside the session and the art, so
+// the session request leaves as soon as this module runs rather than after all of it.
+let bootClient;
+async function carregaCliente() {
+  ({ bootClient } = await import('./client.js'));
+}
 
 function abreCliente(conta) {
   app.replaceChildren();
@@ -58,6 +64,7 @@ async function carrega() {
       preloadCasters(),
       preloadItemArt(),
       preloadSpellArt(),
+      carregaCliente(),
     ]);
     if (conta) abreCliente(conta);
     else abreLogin();
