@@ -59,6 +59,7 @@ class Janela final : public Contexto {
     Resultado<void> executa() {
         GRef<WebKitWebContext> web(webkit_web_context_new());
         esquema_.registra(web.get(), "app");
+        webkit_web_context_set_cache_model(web.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
 
         janela_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         gtk_window_set_title(GTK_WINDOW(janela_), opcoes_.titulo.c_str());
