@@ -59,6 +59,8 @@ class Janela final : public Contexto {
     Resultado<void> executa() {
         GRef<WebKitWebContext> web(webkit_web_context_new());
         esquema_.registra(web.get(), "app");
+        // One local document: a browser-sized memory cache would only hold decoded atlases.
+        webkit_web_context_set_cache_model(web.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
 
         janela_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         gtk_window_set_title(GTK_WINDOW(janela_), opcoes_.titulo.c_str());
@@ -82,7 +84,12 @@ class Janela final : public Contexto {
 
         visao_ = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(web.get()));
         eventos_.registra(webkit_web_view_get_user_content_manager(visao_));
-        desligaCanvasNaGpu(webkit_web_view_get_settings(visao_));
+        auto* ajustes = webkit_web_view_get_settings(visao_);
+        desligaCanvasNaGpu(ajustes);
+        // The pages are flat 2D canvases and widgets; composited layers on GL cost the web
+        // process about half its memory, the more so where GL is emulated in software.
+        webkit_settings_set_hardware_acceleration_policy(ajustes,
+                                                         WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
         const GdkRGBA fundo{opcoes_.fundo.r / 255.0, opcoes_.fundo.g / 255.0,
                             opcoes_.fundo.b / 255.0, opcoes_.fundo.a / 255.0};
         webkit_web_view_set_background_color(visao_, &fundo);

@@ -1,17 +1,37 @@
 // Boots the page: restores a remembered session while the art loads, then opens the game or
 // the login screen, and offers the logout that leads back to it.
-import { preloadArcher, preloadBarbarian, preloadCasters, preloadCrossbowman, preloadWarrior } from './art/heroes.js';
-import { preloadItemArt } from './art/item-art.js';
-import { preloadSpellArt } from './art/spell-art.js';
-import { bootClient } from './client.js';
 import { criarFonteRemota } from './engine/remote-source.js';
 import { criarAuth, retomarSessao, sair } from './game/auth/index.js';
-import { createAuthUI } from './ui/auth-ui.js';
 import { mountBugReport } from './ui/bug-report.js';
 
 mountBugReport();
 const app = document.getElementById('app');
 const auth = criarAuth(criarFonteRemota());
+
+// The rest of the page's code (the art, the login screen, the client shell) loads beside the
+// session request, so that request leaves as soon as this small module runs.
+let bootClient;
+let createAuthUI;
+async function carregaTelas() {
+  [{ bootClient }, { createAuthUI }] = await Promise.all([import('./client.js'), import('./ui/auth-ui.js')]);
+}
+
+async function preloadArte() {
+  const [herois, itens, feiticos] = await Promise.all([
+    import('./art/heroes.js'),
+    import('./art/item-art.js'),
+    import('./art/spell-art.js'),
+  ]);
+  await Promise.all([
+    herois.preloadCrossbowman(),
+    herois.preloadWarrior(),
+    herois.preloadBarbarian(),
+    herois.preloadArcher(),
+    herois.preloadCasters(),
+    itens.preloadItemArt(),
+    feiticos.preloadSpellArt(),
+  ]);
+}
 
 function abreCliente(conta) {
   app.replaceChildren();
@@ -51,13 +71,8 @@ async function carrega() {
   try {
     const [conta] = await Promise.all([
       retomarSessao(auth),
-      preloadCrossbowman(),
-      preloadWarrior(),
-      preloadBarbarian(),
-      preloadArcher(),
-      preloadCasters(),
-      preloadItemArt(),
-      preloadSpellArt(),
+      preloadArte(),
+      carregaTelas(),
     ]);
     if (conta) abreCliente(conta);
     else abreLogin();

@@ -12,7 +12,7 @@ import { solidBounds } from './bounds.js';
 import { makeCanvas } from './canvas.js';
 import { keySky } from './chroma-key.js';
 import { registerGrounding } from './grounding.js';
-import { loadImage, once } from './images.js';
+import { loadImage, once, solta } from './images.js';
 import { CLOTH_DYES, METAL_TINTS, SKIN_TONES, byId } from './palettes.js';
 import { clamp, rgb } from './plot.js';
 
@@ -143,13 +143,16 @@ function smoothly(ctx) {
   ctx.imageSmoothingQuality = 'high';
 }
 
-/** A painted atlas with its magenta backdrop cut away. */
-async function keyedAtlas(url) {
+/** The frames `cut` takes from a painted atlas with its magenta backdrop cut away. */
+async function keyedFrames(url, cut) {
   const image = await loadImage(url);
   const { canvas, ctx } = makeCanvas(image.width, image.height);
   ctx.drawImage(image, 0, 0);
+  solta(image);
   keySky(canvas);
-  return canvas;
+  const frames = cut(canvas);
+  solta(canvas);
+  return frames;
 }
 
 /**
@@ -217,19 +220,19 @@ function cutTrimmed(atlas) {
 
 /** Loads and cuts the warrior atlas; building a warrior sheet waits on it. */
 export const preloadWarrior = once(async () => {
-  CLASSES.warrior.frames = cutGrid(await keyedAtlas(ATLAS.warrior), 6, 4);
+  CLASSES.warrior.frames = await keyedFrames(ATLAS.warrior, (atlas) => cutGrid(atlas, 6, 4));
 });
 
 export const preloadArcher = once(async () => {
-  CLASSES.archer.frames = cutGrid(await keyedAtlas(ATLAS.archer), 4, 4);
+  CLASSES.archer.frames = await keyedFrames(ATLAS.archer, (atlas) => cutGrid(atlas, 4, 4));
 });
 
 export const preloadBarbarian = once(async () => {
-  CLASSES.barbaro.frames = cutRectangles(await keyedAtlas(ATLAS.barbaro));
+  CLASSES.barbaro.frames = await keyedFrames(ATLAS.barbaro, cutRectangles);
 });
 
 export const preloadCrossbowman = once(async () => {
-  CLASSES.crossbowman.frames = cutTrimmed(await keyedAtlas(ATLAS.crossbowman));
+  CLASSES.crossbowman.frames = await keyedFrames(ATLAS.crossbowman, cutTrimmed);
 });
 
 /** The mage and the shaman together; their atlases have real alpha and need no key. */

@@ -24,6 +24,20 @@ export async function loadImage(url) {
 }
 
 /**
+ * Gives back at once the pixels of decoded images and canvases the caller is done with, rather
+ * than at some later collection: the atlases cut at boot hold megabytes each, are never drawn
+ * again, and the page's collector lets them sit long after the cut. Only for what the caller
+ * loaded or made itself.
+ * @param {...(CanvasImageSource & {close?: () => void})} fontes
+ */
+export function solta(...fontes) {
+  for (const fonte of fontes) {
+    if (typeof fonte.close === 'function') fonte.close();
+    else if ('getContext' in fonte) fonte.width = fonte.height = 0;
+  }
+}
+
+/**
  * A load that runs once and is shared: a call while it runs or after it succeeded gets the same
  * promise; a failure is forgotten, so the next call starts over.
  * @template T

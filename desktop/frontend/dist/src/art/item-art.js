@@ -5,7 +5,7 @@
 import { congela } from '../game/table.js';
 import { solidBounds } from './bounds.js';
 import { makeCanvas } from './canvas.js';
-import { loadImage, once } from './images.js';
+import { loadImage, once, solta } from './images.js';
 
 /** Names of the three equipment atlases, 30 cells a page, row by row. */
 export const ITEM_ART_NAMES = congela([
@@ -56,8 +56,9 @@ async function corta({ url, colunas, linhas, nomes }) {
   const { width: W, height: H } = imagem;
   const { canvas: atlas, ctx } = makeCanvas(W, H);
   ctx.drawImage(imagem, 0, 0);
+  solta(imagem);
   const pixels = ctx.getImageData(0, 0, W, H);
-  return nomes.map((nome, c) => {
+  const cortes = nomes.map((nome, c) => {
     const [col, lin] = [c % colunas, Math.floor(c / colunas)];
     // The pixels solid enough to count inside the cell.
     const box = solidBounds(pixels, ALFA_MINIMO,
@@ -74,6 +75,8 @@ async function corta({ url, colunas, linhas, nomes }) {
       Math.round((ITEM_FRAME - dw) / 2), Math.round((ITEM_FRAME - dh) / 2), dw, dh);
     return [nome, frame.canvas];
   });
+  solta(atlas);
+  return cortes;
 }
 
 /**
