@@ -44,6 +44,7 @@ struct Canal {
     std::size_t pendentes = 0;  // bytes queued, to hold back a handler faster than the client
     bool descarregado = false;
     bool fim = false;
+    bool cortado = false;  // ended by corta(): the client must see the answer fail
     bool abandonado = false;
     std::stop_source parada;
 
@@ -92,6 +93,14 @@ class RespostaLoopback final : public http::Resposta {
     void descarrega() override {
         std::lock_guard trava(canal_->mutex);
         canal_->descarregado = true;
+        canal_->mudou.notify_all();
+    }
+
+    void corta() override {
+        escreveStatus(200);
+        std::lock_guard trava(canal_->mutex);
+        canal_->cortado = true;
+        canal_->fim = true;
         canal_->mudou.notify_all();
     }
 
@@ -370,7 +379,8 @@ class Conexao {
         canal.mudou.wait_for(trava, kFolga, [&] {
             return canal.fim || canal.descarregado || canal.pendentes >= kLimitePendente;
         });
-        const bool inteiro = canal.fim;
+        // A cut answer goes out chunked, so that closing before its last chunk reads as a cut.
+        const bool inteiro = canal.fim && !canal.cortado;
         if (inteiro) {
             std::size_t total = 0;
             for (const auto& p : canal.pedacos)
@@ -392,14 +402,14 @@ class Conexao {
             canal.pedacos.clear();
             canal.pendentes = 0;
             canal.mudou.notify_all();
-            const bool acabou = canal.fim;
-            if (acabou && comCorpo && !inteiro) saida += "0\r\n\r\n";
+            const bool acabou = canal.fim, cortado = canal.cortado;
+            if (acabou && comCorpo && !inteiro && !cortado) saida += "0\r\n\r\n";
             trava.unlock();
             if (!envia(saida)) {
                 canal.abandona();
                 return false;
             }
-            if (acabou) return true;
+            if (acabou) return !cortado;  // false closes the connection
             saida.clear();
             trava.lock();
             if (!espera(canal, trava, [&] { return !canal.pedacos.empty() || canal.fim; })) {

@@ -208,6 +208,25 @@ TEST(Loopback, PathsAndBodiesReachTheHandlerAsSent) {
     EXPECT_EQ(r->corpo, "PUT /x 8");
 }
 
+TEST(Loopback, CutAnswerNeverLooksWhole) {
+    ServidorEmTeste s([](vh::http::Resposta& r, vh::http::Pedido& p) {
+        if (p.caminho == "/__pronto") return;
+        r.escreve("parte");
+        if (p.caminho == "/depois") {
+            r.descarrega();
+            std::this_thread::sleep_for(20ms);
+        }
+        r.corta();
+    });
+    // Cut before and after the head went out: either way no end of body ever arrives.
+    for (const char* caminho : {"/antes", "/depois"}) {
+        ClienteCru c(s.servidor->porta());
+        ASSERT_TRUE(c.get(caminho));
+        EXPECT_FALSE(c.le(2s)) << caminho;
+        EXPECT_TRUE(c.fechadoDoOutroLado(2s)) << caminho;
+    }
+}
+
 TEST(Loopback, MalformedRequestsGetAnErrorAndTheConnectionCloses) {
     ServidorEmTeste s([](vh::http::Resposta& r, vh::http::Pedido&) { r.escreve("ok"); });
     struct Caso {
