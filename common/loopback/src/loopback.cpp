@@ -235,7 +235,7 @@ class Conexao {
         }
         mantem_ = versao == "HTTP/1.1";
         std::optional<std::size_t> tamanho;
-        bool emPedacos = false;
+        bool emPedacos = false, continua = false;
         auto resto =
             fimLinha == std::string_view::npos ? std::string_view() : cabeca.substr(fimLinha + 2);
         while (!resto.empty()) {
@@ -254,16 +254,22 @@ class Conexao {
                 emPedacos = true;
             } else if (http::mesmoNome(nome, "Connection")) {
                 if (http::mesmoNome(valor, "close")) mantem_ = false;
+            } else if (http::mesmoNome(nome, "Expect")) {
+                continua = http::mesmoNome(valor, "100-continue");
             }
             pedido.cabecalhos.adiciona(std::string(nome), std::string(valor));
         }
         entrada_.erase(0, fimCabecalhos + 4);
+        if (tamanho > kMaxCorpo) return recusa(413);
+        // A client that waits to be asked for its body (curl does for large ones).
+        if (continua && (emPedacos || tamanho) && !envia("HTTP/1.1 100 Continue\r\n\r\n")) {
+            return {};
+        }
         if (emPedacos) {
             auto corpo = lePedacos();
             if (!corpo) return {};
             pedido.corpo = http::corpoDeTexto(std::move(*corpo));
         } else if (tamanho) {
-            if (*tamanho > kMaxCorpo) return recusa(413);
             while (entrada_.size() < *tamanho) {
                 if (!recebe()) return {};
             }

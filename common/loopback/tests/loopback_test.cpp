@@ -206,6 +206,17 @@ TEST(Loopback, PathsAndBodiesReachTheHandlerAsSent) {
     r = c.le();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->corpo, "PUT /x 8");
+    // A client that waits to be asked before it sends its body.
+    ASSERT_TRUE(
+        c.envia("POST /y HTTP/1.1\r\nHost: t\r\nExpect: 100-continue\r\n"
+                "Content-Length: 3\r\n\r\n"));
+    r = c.le();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 100);
+    ASSERT_TRUE(c.envia("abc"));
+    r = c.le();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->corpo, "POST /y 3");
 }
 
 TEST(Loopback, CutAnswerNeverLooksWhole) {
