@@ -68,17 +68,55 @@ struct VhFluxoCortavelClass {
     GInputStreamClass pai;
 };
 
-G_DEFINE_TYPE(VhFluxoCortavel, vh_fluxo_cortavel, G_TYPE_INPUT_STREAM)
+void vh_fluxo_cortavel_pollable_init(GPollableInputStreamInterface* interface);
 
-gssize leFluxo(GInputStream* stream, void* destino, gsize n, GCancellable* c, GError** erro) {
-    auto* fluxo = reinterpret_cast<VhFluxoCortavel*>(stream);
-    const auto lidos = g_input_stream_read(fluxo->pipe, destino, n, c, erro);
-    // The worker marks the cut before it closes the pipe, so the end of the pipe sees the mark.
+// Pollable like the pipe it wraps, so WebKit's reads wait on the main loop and not on a thread.
+G_DEFINE_TYPE_WITH_CODE(VhFluxoCortavel, vh_fluxo_cortavel, G_TYPE_INPUT_STREAM,
+                        G_IMPLEMENT_INTERFACE(G_TYPE_POLLABLE_INPUT_STREAM,
+                                              vh_fluxo_cortavel_pollable_init))
+
+VhFluxoCortavel* comoFluxo(gpointer objeto) {
+    return reinterpret_cast<VhFluxoCortavel*>(objeto);
+}
+
+// The worker marks the cut before it closes the pipe, so the end of the pipe sees the mark.
+gssize fimOuCorte(VhFluxoCortavel* fluxo, gssize lidos, GError** erro) {
     if (lidos == 0 && (*fluxo->corte)->cortado.load()) {
         g_set_error_literal(erro, G_IO_ERROR, G_IO_ERROR_CONNECTION_CLOSED, "resposta cortada");
         return -1;
     }
     return lidos;
+}
+
+gssize leFluxo(GInputStream* stream, void* destino, gsize n, GCancellable* c, GError** erro) {
+    auto* fluxo = comoFluxo(stream);
+    return fimOuCorte(fluxo, g_input_stream_read(fluxo->pipe, destino, n, c, erro), erro);
+}
+
+gssize leSemEsperar(GPollableInputStream* stream, void* destino, gsize n, GError** erro) {
+    auto* fluxo = comoFluxo(stream);
+    const auto lidos = g_pollable_input_stream_read_nonblocking(
+        G_POLLABLE_INPUT_STREAM(fluxo->pipe), destino, n, nullptr, erro);
+    return fimOuCorte(fluxo, lidos, erro);
+}
+
+gboolean podeLer(GPollableInputStream* stream) {
+    return g_pollable_input_stream_is_readable(G_POLLABLE_INPUT_STREAM(comoFluxo(stream)->pipe));
+}
+
+GSource* fonteDeLeitura(GPollableInputStream* stream, GCancellable* c) {
+    // The pipe's own source, wrapped so its callback gets this stream.
+    GSource* pipe =
+        g_pollable_input_stream_create_source(G_POLLABLE_INPUT_STREAM(comoFluxo(stream)->pipe), c);
+    GSource* fonte = g_pollable_source_new_full(stream, pipe, c);
+    g_source_unref(pipe);
+    return fonte;
+}
+
+void vh_fluxo_cortavel_pollable_init(GPollableInputStreamInterface* interface) {
+    interface->is_readable = podeLer;
+    interface->create_source = fonteDeLeitura;
+    interface->read_nonblocking = leSemEsperar;
 }
 
 gboolean fechaFluxo(GInputStream* stream, GCancellable* c, GError** erro) {
