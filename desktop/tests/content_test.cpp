@@ -354,6 +354,7 @@ TEST_F(ConteudoVivo, CorpoGrandeEmPedacos) {
             return true;
         }
         void descarrega() override {}
+        void corta() override {}
         http::Cabecalhos h;
         std::string corpo;
         std::size_t maior = 0;

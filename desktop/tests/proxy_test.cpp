@@ -222,6 +222,42 @@ TEST_F(ProxyTest, PinsAcceptOnlyTheServersKey) {
     }
 }
 
+TEST_F(ProxyTest, AnswerCutUpstreamIsLoggedAndCutForThePage) {
+    // Promises 1000 bytes and dies after 9.
+    const auto promete = [](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(1000, "application/json",
+                                 [](size_t, size_t, httplib::DataSink& sink) {
+                                     sink.write("{\"parte\":", 9);
+                                     return false;
+                                 });
+    };
+    servidor.rotas().Get("/api/cortada", promete);
+    servidor.rotas().Get("/api/inteira", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(100'000, ' '), "application/json");
+    });
+    servidor.inicia();
+    auto p = novoProxy();
+
+    ::testing::internal::CaptureStderr();
+    auto w = chama(p, pedido("GET", "/api/cortada"));
+    auto log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(w.status, 200);
+    EXPECT_EQ(w.corpo, "{\"parte\":");
+    EXPECT_TRUE(w.cortada);
+    EXPECT_NE(log.find(" proxy /api/cortada: resposta cortada: GET "), std::string::npos) << log;
+
+    // A page that leaves mid-answer is no failure of the server's: nothing to log or cut.
+    RespostaGravada saiu;
+    saiu.aberta = false;
+    auto r = pedido("GET", "/api/inteira");
+    ::testing::internal::CaptureStderr();
+    p.ServeHTTP(saiu, r);
+    log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(saiu.status, 200);
+    EXPECT_FALSE(saiu.cortada);
+    EXPECT_EQ(log, "");
+}
+
 // Records what reaches the page and lets the test wait for it from another thread.
 class RespostaObservada final : public http::Resposta {
   public:
@@ -241,6 +277,10 @@ class RespostaObservada final : public http::Resposta {
         std::lock_guard t(mu_);
         ++descargas;
     }
+    void corta() override {
+        std::lock_guard t(mu_);
+        cortada = true;
+    }
     bool esperaPedacos(std::size_t n) {
         std::unique_lock t(mu_);
         return mudou_.wait_for(t, 5s, [&] { return pedacos.size() >= n; });
@@ -251,6 +291,7 @@ class RespostaObservada final : public http::Resposta {
     std::vector<std::string> pedacos;
     int descargas = 0;
     bool aberta = true;
+    bool cortada = false;
 
   private:
     std::condition_variable mudou_;

@@ -68,6 +68,9 @@ class Resposta {
     virtual bool escreve(std::string_view dados) = 0;
     // Hands what was written so far to the page at once.
     virtual void descarrega() = 0;
+    // Ends the answer as cut short: what was written reaches the page, then its read of the
+    // body fails instead of ending as if the answer were whole.
+    virtual void corta() = 0;
 };
 
 using Manipulador = std::function<void(Resposta&, Pedido&)>;

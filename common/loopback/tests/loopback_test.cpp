@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
+#include "vh/cliente_cru.hpp"
 #include "vh/le_corpo.hpp"
 
 namespace {
@@ -40,12 +42,14 @@ struct ServidorEmTeste {
 };
 
 TEST(Loopback, PassesTheRequestAsSentAndTheAnswerAsWritten) {
-    ServidorEmTeste s([](vh::http::Resposta& r, vh::http::Pedido& p) {
+    // Read here, not from an answer header: the test client decodes escapes in header values.
+    std::string visto;
+    ServidorEmTeste s([&](vh::http::Resposta& r, vh::http::Pedido& p) {
         if (p.caminho == "/__pronto") return;
         const auto corpo = vh::http::leCorpo(p);
         r.cabecalhos().define("Content-Type", "text/plain");
-        r.cabecalhos().define("X-Visto", p.metodo + " " + p.caminho + " " + p.consulta + " " +
-                                             std::string(p.cabecalhos.primeiro("X-Teste")));
+        visto = p.metodo + " " + p.caminho + " " + p.consulta + " " +
+                std::string(p.cabecalhos.primeiro("X-Teste"));
         r.escreveStatus(201);
         r.escreve(corpo);
     });
@@ -54,7 +58,7 @@ TEST(Loopback, PassesTheRequestAsSentAndTheAnswerAsWritten) {
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 201);
     EXPECT_EQ(res->body, "corpo!");
-    EXPECT_EQ(res->get_header_value("X-Visto"), "POST /api/a%20b x=1&y sim");
+    EXPECT_EQ(visto, "POST /api/a%20b x=1&y sim");
     EXPECT_EQ(res->get_header_value("Content-Type"), "text/plain");
 }
 
@@ -82,6 +86,180 @@ TEST(Loopback, StreamsEachChunkBeforeTheAnswerEnds) {
     });
     ASSERT_TRUE(res);
     EXPECT_EQ(recebido, "data: 1\n\ndata: 2\n\n");
+}
+
+using namespace std::chrono_literals;
+using vh::teste::ClienteCru;
+
+// Handlers outlive a test by a moment (until they see their stop token), so what they share with
+// it is held by both.
+struct Compartilhado {
+    std::atomic<int> iniciados{0};
+    std::atomic<int> parados{0};
+};
+
+// "/lento" and "/eventos" hold their request until it is abandoned; anything else answers "ok".
+vh::http::Manipulador segura(std::shared_ptr<Compartilhado> c) {
+    return [c](vh::http::Resposta& r, vh::http::Pedido& p) {
+        if (p.caminho == "/lento" || p.caminho == "/eventos") {
+            if (p.caminho == "/eventos") {
+                r.cabecalhos().define("Content-Type", "text/event-stream");
+                r.escreve("data: 1\n\n");
+                r.descarrega();
+            }
+            ++c->iniciados;
+            const auto limite = std::chrono::steady_clock::now() + 10s;
+            while (!p.parada.stop_requested() && std::chrono::steady_clock::now() < limite)
+                std::this_thread::sleep_for(5ms);
+            if (p.parada.stop_requested()) ++c->parados;
+            return;
+        }
+        r.escreve("ok");
+    };
+}
+
+template <class Condicao>
+bool ate(Condicao condicao, std::chrono::milliseconds prazo = 5s) {
+    const auto limite = std::chrono::steady_clock::now() + prazo;
+    while (!condicao()) {
+        if (std::chrono::steady_clock::now() > limite) return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+TEST(Loopback, KeepAliveAnswersArriveWholeAndWithoutDelay) {
+    ServidorEmTeste s(segura(std::make_shared<Compartilhado>()));
+    ClienteCru c(s.servidor->porta());
+    ASSERT_TRUE(c.conectado());
+    const auto inicio = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(c.get("/api/echo"));
+        auto r = c.le();
+        ASSERT_TRUE(r) << "answer " << i << " on the same connection";
+        EXPECT_EQ(r->status, 200);
+        EXPECT_EQ(r->corpo, "ok");
+        EXPECT_EQ(r->leituras, 1) << "answer " << i << " came in pieces";
+    }
+    // An answer whose last piece waits for the client's delayed acknowledgement takes ~40 ms.
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, 400ms);
+}
+
+TEST(Loopback, OpenEventStreamsLeaveRoomForOtherRequests) {
+    auto compartilhado = std::make_shared<Compartilhado>();
+    ServidorEmTeste s(segura(compartilhado));
+    std::vector<std::unique_ptr<ClienteCru>> fluxos;
+    for (int i = 0; i < 50; ++i) {
+        fluxos.push_back(std::make_unique<ClienteCru>(s.servidor->porta()));
+        ASSERT_TRUE(fluxos.back()->get("/eventos"));
+    }
+    ASSERT_TRUE(ate([&] { return compartilhado->iniciados == 50; }));
+    ClienteCru outro(s.servidor->porta());
+    ASSERT_TRUE(outro.get("/api/status"));
+    auto r = outro.le(2s);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->corpo, "ok");
+}
+
+TEST(Loopback, AbandonedRequestsStopTheirHandlersAndFreeTheirConnections) {
+    auto compartilhado = std::make_shared<Compartilhado>();
+    ServidorEmTeste s(segura(compartilhado));
+    for (int i = 0; i < 40; ++i) {
+        ClienteCru c(s.servidor->porta());
+        ASSERT_TRUE(c.get(i % 2 ? "/lento" : "/eventos"));
+        ASSERT_TRUE(ate([&] { return compartilhado->iniciados == i + 1; }));
+    }  // each client goes away without waiting for its answer
+    EXPECT_TRUE(ate([&] { return compartilhado->parados == 40; }, 3s))
+        << compartilhado->parados << " of 40 handlers were told";
+    ClienteCru outro(s.servidor->porta());
+    ASSERT_TRUE(outro.get("/api/status"));
+    auto r = outro.le(2s);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->corpo, "ok");
+}
+
+TEST(Loopback, PathsAndBodiesReachTheHandlerAsSent) {
+    ServidorEmTeste s([](vh::http::Resposta& r, vh::http::Pedido& p) {
+        r.escreve(p.metodo + " " + p.caminho + " " + std::to_string(vh::http::leCorpo(p).size()));
+    });
+    ClienteCru c(s.servidor->porta());
+    for (const char* caminho : {"/api/Jo%C3%A3o", "/api/%zz", "/a%20b.txt", "/a%2Fb", "/a%2e"}) {
+        ASSERT_TRUE(c.get(caminho));
+        auto r = c.le();
+        ASSERT_TRUE(r) << caminho;
+        EXPECT_EQ(r->corpo, "GET " + std::string(caminho) + " 0");
+    }
+    // A form above the 8 KiB some servers allow, then a body sent in chunks.
+    const auto formulario = "campo=" + std::string(100'000, 'x');
+    ASSERT_TRUE(
+        c.envia("POST /api/bug-report HTTP/1.1\r\nHost: t\r\n"
+                "Content-Type: application/x-www-form-urlencoded\r\n"
+                "Content-Length: " +
+                std::to_string(formulario.size()) + "\r\n\r\n" + formulario));
+    auto r = c.le();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(r->corpo, "POST /api/bug-report 100006");
+    ASSERT_TRUE(
+        c.envia("PUT /x HTTP/1.1\r\nHost: t\r\nTransfer-Encoding: chunked\r\n\r\n"
+                "5\r\nhello\r\n3;ext=1\r\n!!!\r\n0\r\n\r\n"));
+    r = c.le();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->corpo, "PUT /x 8");
+    // A client that waits to be asked before it sends its body.
+    ASSERT_TRUE(
+        c.envia("POST /y HTTP/1.1\r\nHost: t\r\nExpect: 100-continue\r\n"
+                "Content-Length: 3\r\n\r\n"));
+    r = c.le();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 100);
+    ASSERT_TRUE(c.envia("abc"));
+    r = c.le();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->corpo, "POST /y 3");
+}
+
+TEST(Loopback, CutAnswerNeverLooksWhole) {
+    ServidorEmTeste s([](vh::http::Resposta& r, vh::http::Pedido& p) {
+        if (p.caminho == "/__pronto") return;
+        r.escreve("parte");
+        if (p.caminho == "/depois") {
+            r.descarrega();
+            std::this_thread::sleep_for(20ms);
+        }
+        r.corta();
+    });
+    // Cut before and after the head went out: either way no end of body ever arrives.
+    for (const char* caminho : {"/antes", "/depois"}) {
+        ClienteCru c(s.servidor->porta());
+        ASSERT_TRUE(c.get(caminho));
+        EXPECT_FALSE(c.le(2s)) << caminho;
+        EXPECT_TRUE(c.fechadoDoOutroLado(2s)) << caminho;
+    }
+}
+
+TEST(Loopback, MalformedRequestsGetAnErrorAndTheConnectionCloses) {
+    ServidorEmTeste s([](vh::http::Resposta& r, vh::http::Pedido&) { r.escreve("ok"); });
+    struct Caso {
+        std::string pedido;
+        int status;
+    };
+    const Caso casos[] = {
+        {"GET /x HTTP/2.0\r\n\r\n", 400},
+        {"GET x HTTP/1.1\r\n\r\n", 400},
+        {"GET /x HTTP/1.1\r\nsem dois pontos\r\n\r\n", 400},
+        {"POST /x HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 400},
+        {"POST /x HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", 413},
+        {"GET /x HTTP/1.1\r\nX: " + std::string(70'000, 'a') + "\r\n\r\n", 431},
+    };
+    for (const auto& caso : casos) {
+        ClienteCru c(s.servidor->porta());
+        ASSERT_TRUE(c.envia(caso.pedido));
+        auto r = c.le();
+        ASSERT_TRUE(r) << caso.pedido.substr(0, 40);
+        EXPECT_EQ(r->status, caso.status) << caso.pedido.substr(0, 40);
+        EXPECT_TRUE(c.fechadoDoOutroLado(2s)) << caso.pedido.substr(0, 40);
+    }
 }
 
 }  // namespace

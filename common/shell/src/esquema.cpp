@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -50,6 +51,101 @@ class CorpoWebKit final : public http::Corpo {
     GRef<GInputStream> stream_;
 };
 
+// Set by the worker when its handler cut the answer short, read where WebKit reads the body.
+struct Corte {
+    std::atomic<bool> cortado{false};
+};
+
+// The body stream handed to WebKit: the pipe's read end, whose end reads as an error once the
+// answer was cut, so the page's read of the body fails instead of ending as if it were whole.
+struct VhFluxoCortavel {
+    GInputStream pai;
+    GInputStream* pipe;
+    std::shared_ptr<Corte>* corte;
+};
+
+struct VhFluxoCortavelClass {
+    GInputStreamClass pai;
+};
+
+void vh_fluxo_cortavel_pollable_init(GPollableInputStreamInterface* interface);
+
+// Pollable like the pipe it wraps, so WebKit's reads wait on the main loop and not on a thread.
+G_DEFINE_TYPE_WITH_CODE(VhFluxoCortavel, vh_fluxo_cortavel, G_TYPE_INPUT_STREAM,
+                        G_IMPLEMENT_INTERFACE(G_TYPE_POLLABLE_INPUT_STREAM,
+                                              vh_fluxo_cortavel_pollable_init))
+
+VhFluxoCortavel* comoFluxo(gpointer objeto) {
+    return reinterpret_cast<VhFluxoCortavel*>(objeto);
+}
+
+// The worker marks the cut before it closes the pipe, so the end of the pipe sees the mark.
+gssize fimOuCorte(VhFluxoCortavel* fluxo, gssize lidos, GError** erro) {
+    if (lidos == 0 && (*fluxo->corte)->cortado.load()) {
+        g_set_error_literal(erro, G_IO_ERROR, G_IO_ERROR_CONNECTION_CLOSED, "resposta cortada");
+        return -1;
+    }
+    return lidos;
+}
+
+gssize leFluxo(GInputStream* stream, void* destino, gsize n, GCancellable* c, GError** erro) {
+    auto* fluxo = comoFluxo(stream);
+    return fimOuCorte(fluxo, g_input_stream_read(fluxo->pipe, destino, n, c, erro), erro);
+}
+
+gssize leSemEsperar(GPollableInputStream* stream, void* destino, gsize n, GError** erro) {
+    auto* fluxo = comoFluxo(stream);
+    const auto lidos = g_pollable_input_stream_read_nonblocking(
+        G_POLLABLE_INPUT_STREAM(fluxo->pipe), destino, n, nullptr, erro);
+    return fimOuCorte(fluxo, lidos, erro);
+}
+
+gboolean podeLer(GPollableInputStream* stream) {
+    return g_pollable_input_stream_is_readable(G_POLLABLE_INPUT_STREAM(comoFluxo(stream)->pipe));
+}
+
+GSource* fonteDeLeitura(GPollableInputStream* stream, GCancellable* c) {
+    // The pipe's own source, wrapped so its callback gets this stream.
+    GSource* pipe =
+        g_pollable_input_stream_create_source(G_POLLABLE_INPUT_STREAM(comoFluxo(stream)->pipe), c);
+    GSource* fonte = g_pollable_source_new_full(stream, pipe, c);
+    g_source_unref(pipe);
+    return fonte;
+}
+
+void vh_fluxo_cortavel_pollable_init(GPollableInputStreamInterface* interface) {
+    interface->is_readable = podeLer;
+    interface->create_source = fonteDeLeitura;
+    interface->read_nonblocking = leSemEsperar;
+}
+
+gboolean fechaFluxo(GInputStream* stream, GCancellable* c, GError** erro) {
+    return g_input_stream_close(reinterpret_cast<VhFluxoCortavel*>(stream)->pipe, c, erro);
+}
+
+void finalizaFluxo(GObject* objeto) {
+    auto* fluxo = reinterpret_cast<VhFluxoCortavel*>(objeto);
+    g_object_unref(fluxo->pipe);
+    delete fluxo->corte;
+    G_OBJECT_CLASS(vh_fluxo_cortavel_parent_class)->finalize(objeto);
+}
+
+void vh_fluxo_cortavel_class_init(VhFluxoCortavelClass* classe) {
+    G_OBJECT_CLASS(classe)->finalize = finalizaFluxo;
+    G_INPUT_STREAM_CLASS(classe)->read_fn = leFluxo;
+    G_INPUT_STREAM_CLASS(classe)->close_fn = fechaFluxo;
+}
+
+void vh_fluxo_cortavel_init(VhFluxoCortavel*) {}
+
+GInputStream* fluxoCortavel(int leitura, std::shared_ptr<Corte> corte) {
+    auto* fluxo =
+        static_cast<VhFluxoCortavel*>(g_object_new(vh_fluxo_cortavel_get_type(), nullptr));
+    fluxo->pipe = g_unix_input_stream_new(leitura, TRUE);
+    fluxo->corte = new std::shared_ptr<Corte>(std::move(corte));
+    return G_INPUT_STREAM(fluxo);
+}
+
 // What the main thread needs to answer WebKit once the handler has sent its status.
 struct Inicio {
     GRef<WebKitURISchemeRequest> pedido;
@@ -57,6 +153,7 @@ struct Inicio {
     http::Cabecalhos cabecalhos;
     int leitura = -1;  // read end of the body pipe, handed to WebKit; -1 when the pipe failed
     gint64 tamanho = -1;
+    std::shared_ptr<Corte> corte;
 };
 
 gboolean respondeNoPrincipal(gpointer dados) {
@@ -68,7 +165,7 @@ gboolean respondeNoPrincipal(gpointer dados) {
         g_error_free(erro);
         return G_SOURCE_REMOVE;
     }
-    GRef<GInputStream> stream(g_unix_input_stream_new(inicio->leitura, TRUE));
+    GRef<GInputStream> stream(fluxoCortavel(inicio->leitura, std::move(inicio->corte)));
     inicio->leitura = -1;
     GRef<WebKitURISchemeResponse> resposta(
         webkit_uri_scheme_response_new(stream.get(), inicio->tamanho));
@@ -122,6 +219,7 @@ class RespostaWebKit final : public http::Resposta {
         inicio->pedido = std::move(pedido_);
         inicio->status = status;
         inicio->cabecalhos = cabecalhos_;
+        inicio->corte = corte_;
         if (!cabeca_) {
             inicio->tamanho = comprimento(cabecalhos_.primeiro("Content-Length")).value_or(-1);
         } else {
@@ -173,6 +271,13 @@ class RespostaWebKit final : public http::Resposta {
     // The pipe holds no buffer of ours: every write is already on its way.
     void descarrega() override {}
 
+    void corta() override {
+        escreveStatus(200);
+        corte_->cortado = true;
+        if (escrita_ >= 0) close(escrita_);
+        escrita_ = -1;
+    }
+
   private:
     GRef<WebKitURISchemeRequest> pedido_;
     bool cabeca_;
@@ -180,6 +285,7 @@ class RespostaWebKit final : public http::Resposta {
     std::stop_source parada_;
     http::Cabecalhos cabecalhos_;
     int escrita_ = -1;
+    std::shared_ptr<Corte> corte_ = std::make_shared<Corte>();
 };
 
 struct Trabalho {

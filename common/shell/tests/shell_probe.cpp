@@ -35,6 +35,13 @@ try {
   const r = await fetch('/eco', { method: 'POST', body: corpo, headers: { 'Content-Type': 'text/plain' } });
   achados.eco = (await r.text()) === String(corpo.length);
 } catch (e) { achados.eco = String(e); }
+const cortado = await fetch('/cortado');
+try {
+  await cortado.text();
+  achados.cortado = [cortado.status, 'inteiro'];
+} catch {
+  achados.cortado = [cortado.status, 'erro'];
+}
 const inicio = performance.now();
 await Promise.all([1, 2, 3, 4, 5, 6].map(() => fetch('/lento').then((r) => r.text())));
 achados.paralelo = performance.now() - inicio;
@@ -82,6 +89,11 @@ int main() {
             r.escreve("export const dobro = (x) => x * 2;\n");
         } else if (p.caminho == "/eco") {
             r.escreve(std::to_string(vh::http::leCorpo(p).size()));
+        } else if (p.caminho == "/cortado") {
+            c.define("Content-Type", "application/json");
+            r.escreve("{\"parte\":");
+            r.descarrega();
+            r.corta();
         } else if (p.caminho == "/lento") {
             std::this_thread::sleep_for(std::chrono::milliseconds(600));
             r.escreve("ok");

@@ -22,12 +22,17 @@ class RespostaGravada final : public Resposta {
         return aberta;
     }
     void descarrega() override { ++descargas; }
+    void corta() override {
+        escreveStatus(200);
+        cortada = true;
+    }
 
     int status = 0;       // 0 until the handler sent one
     Cabecalhos enviados;  // the headers as they stood when the status went out
     std::string corpo;
     int descargas = 0;
     bool aberta = true;  // set false to play a page that went away
+    bool cortada = false;
 
   private:
     Cabecalhos cabecalhos_;

@@ -10,6 +10,7 @@
 namespace vh::proxy {
 
 const ErroFixo ErrPinInvalido{"pin invalido"};
+const ErroFixo ErrPinNaoConfere{"certificado do servidor nao confere com o pin"};
 
 Resultado<std::vector<Pin>> ParsePins(std::string_view texto) {
     std::vector<Pin> pins;
@@ -31,7 +32,7 @@ Resultado<std::vector<Pin>> ParsePins(std::string_view texto) {
 
 Resultado<void> confereChave(X509* folha, std::span<const Pin> pins) {
     if (!folha) return std::unexpected(Erro("servidor sem certificado"));
-    const Erro naoConfere("certificado do servidor nao confere com o pin");
+    const Erro naoConfere(ErrPinNaoConfere);
     unsigned char* der = nullptr;
     const int tamanho = i2d_X509_PUBKEY(X509_get_X509_PUBKEY(folha), &der);
     if (tamanho <= 0) return std::unexpected(naoConfere);

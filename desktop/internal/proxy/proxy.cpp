@@ -117,11 +117,19 @@ void Proxy::ServeHTTP(http::Resposta& w, http::Pedido& r) const {
 
     Repasse repasse(*cfg_.Sessao, w);
     auto enviado = cliente_.envia(pedido, repasse);
-    // Once the answer has begun, a failure only means one side went away.
-    if (!enviado && !repasse.comecou) {
-        loga("proxy " + *caminho + ": " + enviado.error().texto());
+    if (enviado) return;
+    const Erro& falhou = enviado.error();
+    if (!repasse.comecou) {
+        // A key that matches no pin is no network trouble: it may be someone in the middle.
+        loga("proxy " + *caminho + ": " +
+             (falhou.is(ErrPinNaoConfere) ? std::string(ErrPinNaoConfere.texto) : falhou.texto()));
         erro(w, 502, "Sem conexão com o servidor.");
+        return;
     }
+    // The page going away ends the exchange too; that is no failure of the server's.
+    if (falhou.is(net::ErrRecebedorRecusou) || r.parada.stop_requested()) return;
+    loga("proxy " + *caminho + ": resposta cortada: " + falhou.texto());
+    w.corta();
 }
 
 }  // namespace vh::proxy

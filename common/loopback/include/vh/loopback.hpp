@@ -6,9 +6,9 @@
 #include "vh/erro.hpp"
 #include "vh/http.hpp"
 
-// Serves an asset handler over plain HTTP on a loopback address, so a browser outside the
-// program can load the same page the web view would. Request paths arrive decoded and escaped
-// again: an escaped "/" or unreserved character reaches the handler decoded.
+// Serves an asset handler over plain HTTP/1.1 on a loopback address, so a browser outside the
+// program can load the same page the web view would. Request paths reach the handler as sent,
+// percent escapes and all; a request the client gives up on has its stop token requested.
 namespace vh::loopback {
 
 class Servidor {
