@@ -4,15 +4,13 @@
 // of a static file the program serves itself (no upstream) in the same run; a direct client of
 // the upstream gives the throughput baseline. Targets: at most 0.15 ms added at p50 over the
 // static file, and at least 0.9× the direct throughput at 8 concurrent streams.
-import { spawn } from 'node:child_process';
-import { cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { Agent, get } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { escutaLocal } from '../e2e/support/loopback.js';
-import { encerra } from '../e2e/support/processos.js';
-import { startXvfb } from '../e2e/support/xvfb.js';
+import { naJanela } from './janela.js';
 
 const RAIZ = fileURLToPath(new URL('..', import.meta.url));
 const N = 2000;
@@ -71,32 +69,10 @@ async function direto(origem, n, fluxos) {
   return porSegundo;
 }
 
-const prazo = (p, s, oque) =>
-  Promise.race([p, new Promise((_, falha) => setTimeout(() => falha(new Error(`${oque}: nada em ${s} s`)), s * 1000).unref())]);
-
-async function naJanela(conteudo, u) {
-  const x = await startXvfb();
-  const casa = mkdtempSync(join(tmpdir(), 'vh-proxy-bench-casa-'));
-  mkdirSync(join(casa, 'config'), { recursive: true });
-  const env = {
-    ...process.env, DISPLAY: x.display, HOME: casa, XDG_CONFIG_HOME: join(casa, 'config'), NO_AT_BRIDGE: '1',
-    // No keyring is needed: the bench page never logs in.
-    DBUS_SESSION_BUS_ADDRESS: 'unix:path=/nonexistent',
-  };
-  const programa = spawn(join(RAIZ, 'build/bin/desktop'), ['--conteudo', conteudo, '--servidor', u.origem], { env, stdio: 'ignore' });
-  try {
-    return await prazo(u.resultado, 300, 'janela');
-  } finally {
-    await encerra(programa);
-    await x.close();
-    rmSync(casa, { recursive: true, force: true });
-  }
-}
-
 const conteudo = pasta();
 const u = await upstream();
 try {
-  const r = await naJanela(conteudo, u);
+  const r = await naJanela({ conteudo, origem: u.origem, resultado: u.resultado, segundos: 300 });
   if (r.erro) throw new Error(`janela: ${r.erro}`);
   const diretoPorSegundo = await direto(u.origem, N, FLUXOS);
   const q = (x) => `p50 ${x.p50.toFixed(3)} ms, p99 ${x.p99.toFixed(3)} ms`;

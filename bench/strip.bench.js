@@ -3,16 +3,14 @@
 // the same canvas in the same run. The page (bench/strip/) runs inside a copy of the front-end tree and
 // posts its figures to a stand-in game server. Targets: p99 at most 4 ms in Chromium and 8 ms in
 // the window.
-import { spawn } from 'node:child_process';
-import { cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { abreNavegador } from '../e2e/support/browser.js';
 import { startHarness } from '../e2e/support/harness.js';
 import { escutaLocal } from '../e2e/support/loopback.js';
-import { encerra } from '../e2e/support/processos.js';
-import { startXvfb } from '../e2e/support/xvfb.js';
+import { naJanela, prazo } from './janela.js';
 
 const RAIZ = fileURLToPath(new URL('..', import.meta.url));
 const ALVOS = { chromium: 4, webkitgtk: 8 };
@@ -43,8 +41,6 @@ async function receptor() {
   return { ...servidor, resultado };
 }
 
-const prazo = (p, s, oque) =>
-  Promise.race([p, new Promise((_, falha) => setTimeout(() => falha(new Error(`${oque}: nada em ${s} s`)), s * 1000).unref())]);
 
 async function noChromium(pasta) {
   const r = await receptor();
@@ -62,25 +58,12 @@ async function noChromium(pasta) {
   }
 }
 
-async function naJanela(pasta) {
+async function naJanelaDoDesktop(pasta) {
   const r = await receptor();
-  const x = await startXvfb({ largura: 1600, altura: 900 });
-  const casa = mkdtempSync(join(tmpdir(), 'vh-strip-bench-casa-'));
-  mkdirSync(join(casa, 'config/Vellumhold'), { recursive: true });
-  writeFileSync(join(casa, 'config/Vellumhold/config.json'), JSON.stringify({ largura: 1600, altura: 900, telaCheia: false, som: false }));
-  const env = {
-    ...process.env, DISPLAY: x.display, HOME: casa, XDG_CONFIG_HOME: join(casa, 'config'), NO_AT_BRIDGE: '1',
-    // No keyring is needed: the bench page never logs in.
-    DBUS_SESSION_BUS_ADDRESS: 'unix:path=/nonexistent',
-  };
-  const programa = spawn(join(RAIZ, 'build/bin/desktop'), ['--conteudo', pasta, '--servidor', r.origem], { env, stdio: 'ignore' });
   try {
-    return await prazo(r.resultado, 180, 'janela');
+    return await naJanela({ conteudo: pasta, origem: r.origem, resultado: r.resultado, segundos: 180, tamanho: { largura: 1600, altura: 900 } });
   } finally {
-    await encerra(programa);
-    await x.close();
     await r.close();
-    rmSync(casa, { recursive: true, force: true });
   }
 }
 
@@ -101,7 +84,7 @@ function mostra(nome, r) {
 const pasta = arvore();
 try {
   mostra('chromium', await noChromium(pasta));
-  mostra('webkitgtk', await naJanela(pasta));
+  mostra('webkitgtk', await naJanelaDoDesktop(pasta));
 } finally {
   rmSync(pasta, { recursive: true, force: true });
 }
