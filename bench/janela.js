@@ -5,10 +5,31 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { escutaLocal } from '../e2e/support/loopback.js';
 import { encerra } from '../e2e/support/processos.js';
 import { startXvfb } from '../e2e/support/xvfb.js';
 
 const DESKTOP = fileURLToPath(new URL('../build/bin/desktop', import.meta.url));
+
+/**
+ * A stand-in game server that receives the page's figures, posted as JSON to /api/bench, as
+ * `resultado`. `atende(req, res)` may answer other paths first, returning true when it did.
+ */
+export async function receptor(atende = () => false) {
+  let chegou;
+  const resultado = new Promise((ok) => (chegou = ok));
+  const servidor = await escutaLocal((req, res) => {
+    if (atende(req, res)) return;
+    let corpo = '';
+    req.on('data', (d) => (corpo += d));
+    req.on('end', () => {
+      if (req.url === '/api/bench') chegou(JSON.parse(corpo));
+      res.writeHead(req.url === '/api/bench' ? 200 : 404, { 'Content-Type': 'application/json' });
+      res.end('{}');
+    });
+  });
+  return { ...servidor, resultado };
+}
 
 /** `p`, or a failure naming `oque` after `s` seconds. */
 export const prazo = (p, s, oque) =>

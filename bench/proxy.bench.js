@@ -9,8 +9,7 @@ import { Agent, get } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { escutaLocal } from '../e2e/support/loopback.js';
-import { naJanela } from './janela.js';
+import { naJanela, receptor } from './janela.js';
 
 const RAIZ = fileURLToPath(new URL('..', import.meta.url));
 const N = 2000;
@@ -28,25 +27,13 @@ function pasta() {
 }
 
 /** The loopback upstream: answers /api/echo and receives the page's figures at /api/bench. */
-async function upstream() {
-  let chegou;
-  const resultado = new Promise((ok) => (chegou = ok));
-  const servidor = await escutaLocal((req, res) => {
-    if (req.url === '/api/echo') {
-      res.writeHead(200, { 'Content-Type': 'application/json', 'Content-Length': Buffer.byteLength(ECO) });
-      res.end(ECO);
-      return;
-    }
-    let corpo = '';
-    req.on('data', (d) => (corpo += d));
-    req.on('end', () => {
-      if (req.url === '/api/bench') chegou(JSON.parse(corpo));
-      res.writeHead(req.url === '/api/bench' ? 200 : 404, { 'Content-Type': 'application/json' });
-      res.end('{}');
-    });
+const upstream = () =>
+  receptor((req, res) => {
+    if (req.url !== '/api/echo') return false;
+    res.writeHead(200, { 'Content-Type': 'application/json', 'Content-Length': Buffer.byteLength(ECO) });
+    res.end(ECO);
+    return true;
   });
-  return { ...servidor, resultado };
-}
 
 /** Requests per second of a keep-alive client straight to the upstream, `fluxos` at a time. */
 async function direto(origem, n, fluxos) {

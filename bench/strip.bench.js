@@ -9,8 +9,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { abreNavegador } from '../e2e/support/browser.js';
 import { startHarness } from '../e2e/support/harness.js';
-import { escutaLocal } from '../e2e/support/loopback.js';
-import { naJanela, prazo } from './janela.js';
+import { naJanela, prazo, receptor } from './janela.js';
 
 const RAIZ = fileURLToPath(new URL('..', import.meta.url));
 const ALVOS = { chromium: 4, webkitgtk: 8 };
@@ -24,23 +23,6 @@ function arvore() {
   for (const f of ['medida.js', 'luta.js']) cpSync(join(RAIZ, 'bench/strip', f), join(pasta, 'bench', f));
   return pasta;
 }
-
-/** A stand-in game server whose one job is to receive the page's figures. */
-async function receptor() {
-  let chegou;
-  const resultado = new Promise((ok) => (chegou = ok));
-  const servidor = await escutaLocal((req, res) => {
-    let corpo = '';
-    req.on('data', (d) => (corpo += d));
-    req.on('end', () => {
-      if (req.url === '/api/bench') chegou(JSON.parse(corpo));
-      res.writeHead(req.url === '/api/bench' ? 200 : 404, { 'Content-Type': 'application/json' });
-      res.end('{}');
-    });
-  });
-  return { ...servidor, resultado };
-}
-
 
 async function noChromium(pasta) {
   const r = await receptor();

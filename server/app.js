@@ -3,7 +3,7 @@
 import Fastify from 'fastify';
 import fastifyCookie from '@fastify/cookie';
 import fastifyRateLimit from '@fastify/rate-limit';
-import { criaSessoes } from './sessions.js';
+import { COOKIE_SESSAO, criaSessoes } from './sessions.js';
 import { criaPersonagens } from './game/characters.js';
 import * as regrasDaFeira from '../desktop/frontend/dist/src/game/market/feira.js';
 import { criaMercado } from './game/market-store.js';
@@ -57,6 +57,12 @@ export async function criaServidor({ db, dados, release = null, tls = null, agor
   app.decorate('turno', criaTurno(db, personagens, { agora, log: app.log, mercado }));
   app.addHook('onClose', () => app.turno.fecha());
   app.decorate('seguro', tls !== null);
+  // The routes that act for a logged-in account run this first; the account is `request.conta`.
+  app.decorateRequest('conta', null);
+  app.decorate('exigeSessao', async (request, reply) => {
+    request.conta = app.sessoes.conta(request.cookies[COOKIE_SESSAO]);
+    if (!request.conta) return reply.code(401).send({ erro: TEXTOS_DE_ERRO[401] });
+  });
 
   app.setErrorHandler((erro, request, reply) => {
     const status = erro.statusCode >= 400 && erro.statusCode < 600 ? erro.statusCode : 500;

@@ -1,7 +1,6 @@
 // The command endpoint. The envelope is checked by its schema; a command's arguments by the
 // command's own, so an unknown action or a wrong argument still gets the state back.
 import { COMANDOS } from '../game/commands.js';
-import { COOKIE_SESSAO } from '../sessions.js';
 
 const envelope = {
   type: 'object',
@@ -16,9 +15,8 @@ const envelope = {
 
 export async function rotaDoJogo(app) {
 
-  app.post('/api/game', { schema: { body: envelope } }, async (request, reply) => {
-    const conta = app.sessoes.conta(request.cookies[COOKIE_SESSAO]);
-    if (!conta) return reply.code(401).send({ erro: 'Sessão expirada. Entre de novo.' });
+  app.post('/api/game', { schema: { body: envelope }, preHandler: app.exigeSessao }, async (request, reply) => {
+    const { conta } = request;
     const { action, args } = request.body;
     let recusa = null;
     if (!Object.hasOwn(COMANDOS, action)) recusa = 'Ação desconhecida.';

@@ -1,7 +1,6 @@
 // The market snapshot: open listings filtered and ordered by the database. Listing, buying and
 // withdrawing are commands of /api/game, which change the character in the same transaction.
 import { RARITIES, SLOT_IDS } from '../../desktop/frontend/dist/src/game/items.js';
-import { COOKIE_SESSAO } from '../sessions.js';
 import { ORDENS } from '../game/market-store.js';
 
 const ouVazio = (ids) => ({ type: 'string', enum: ['', ...ids] });
@@ -26,9 +25,6 @@ const corpo = {
 const LIMITE_PEDIDOS = { max: 120, timeWindow: 60_000 };
 
 export async function rotaDoMercado(app) {
-  app.post('/api/market', { schema: { body: corpo }, config: { rateLimit: LIMITE_PEDIDOS } }, async (request, reply) => {
-    const conta = app.sessoes.conta(request.cookies[COOKIE_SESSAO]);
-    if (!conta) return reply.code(401).send({ erro: 'Sessão expirada. Entre de novo.' });
-    return app.mercado.vitrine(request.body.filtro, conta.id);
-  });
+  const opcoes = { schema: { body: corpo }, config: { rateLimit: LIMITE_PEDIDOS }, preHandler: app.exigeSessao };
+  app.post('/api/market', opcoes, async (request) => app.mercado.vitrine(request.body.filtro, request.conta.id));
 }

@@ -1,5 +1,4 @@
 // The ranking page: the server's characters by level, with the viewer's own beside them.
-import { COOKIE_SESSAO } from '../sessions.js';
 import { BUSCA_MAX, criaRanking, FiltroInvalido } from '../game/ranking.js';
 
 const nivel = { type: ['string', 'null'], maxLength: 12 };
@@ -24,11 +23,10 @@ const LIMITE_PEDIDOS = { max: 120, timeWindow: 60_000 };
 export async function rotaDoRanking(app) {
   const ranking = criaRanking(app.db);
 
-  app.post('/api/ranking', { schema: { body: corpo }, config: { rateLimit: LIMITE_PEDIDOS } }, async (request, reply) => {
-    const conta = app.sessoes.conta(request.cookies[COOKIE_SESSAO]);
-    if (!conta) return reply.code(401).send({ erro: 'Sessão expirada. Entre de novo.' });
+  const opcoes = { schema: { body: corpo }, config: { rateLimit: LIMITE_PEDIDOS }, preHandler: app.exigeSessao };
+  app.post('/api/ranking', opcoes, async (request, reply) => {
     try {
-      return ranking.pagina(request.body.filtro, conta.id);
+      return ranking.pagina(request.body.filtro, request.conta.id);
     } catch (e) {
       if (e instanceof FiltroInvalido) return reply.code(400).send({ erro: e.message });
       throw e;
