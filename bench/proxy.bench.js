@@ -5,12 +5,14 @@
 // the upstream gives the throughput baseline. Targets: at most 0.15 ms added at p50 over the
 // static file, and at least 0.9× the direct throughput at 8 concurrent streams.
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { Agent, get } from 'node:http';
+import { execFile } from 'node:child_process';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
 import { naJanela, receptor } from './janela.js';
 
+const run = promisify(execFile);
 const RAIZ = fileURLToPath(new URL('..', import.meta.url));
 const N = 2000;
 const FLUXOS = 8;
@@ -35,25 +37,10 @@ const upstream = () =>
     return true;
   });
 
-/** Requests per second of a keep-alive client straight to the upstream, `fluxos` at a time. */
-async function direto(origem, n, fluxos) {
-  const agente = new Agent({ keepAlive: true, maxSockets: fluxos });
-  const um = () =>
-    new Promise((ok, falha) => {
-      get(`${origem}/api/echo`, { agent: agente }, (res) => {
-        res.on('data', () => {});
-        res.on('end', ok);
-      }).on('error', falha);
-    });
-  const sequencia = async (k) => {
-    for (let i = 0; i < k; i++) await um();
-  };
-  await sequencia(200);
-  const inicio = performance.now();
-  await Promise.all(Array.from({ length: fluxos }, () => sequencia(n / fluxos)));
-  const porSegundo = n / ((performance.now() - inicio) / 1000);
-  agente.destroy();
-  return porSegundo;
+/** The direct client's figures, from a process of its own as the proxy is to the upstream. */
+async function direto(origem) {
+  const { stdout } = await run(process.execPath, [join(RAIZ, 'bench/proxy/direto.js'), origem, String(N), String(FLUXOS)]);
+  return JSON.parse(stdout);
 }
 
 const conteudo = pasta();
@@ -61,18 +48,18 @@ const u = await upstream();
 try {
   const r = await naJanela({ conteudo, origem: u.origem, resultado: u.resultado, segundos: 300 });
   if (r.erro) throw new Error(`janela: ${r.erro}`);
-  const diretoPorSegundo = await direto(u.origem, N, FLUXOS);
+  const d = await direto(u.origem);
   const q = (x) => `p50 ${x.p50.toFixed(3)} ms, p99 ${x.p99.toFixed(3)} ms`;
-  const somado = r.proxy.p50 - r.estatico.p50;
-  const razao = r.proxyPorSegundo / diretoPorSegundo;
-  console.log(`webkitgtk, ${N} sequential fetches each (p50 from runs of 10, p99 per fetch to the 1 ms tick)`);
+  const razao = r.proxyPorSegundo / d.porSegundo;
+  console.log(`webkitgtk, ${N} sequential fetches each (p50 of runs of 20, the two kinds alternating; p99 per fetch to the 1 ms tick)`);
   console.log(`  static file (no upstream): ${q(r.estatico)}`);
   console.log(`  /api/echo through proxy:   ${q(r.proxy)}`);
-  console.log(`  added at p50: ${somado.toFixed(3)} ms; target <= ${ALVO_P50} ms: ${somado <= ALVO_P50 ? 'met' : 'NOT met'}`);
-  console.log(`${FLUXOS} concurrent streams, ${N} fetches`);
-  console.log(`  static file ${r.estaticoPorSegundo.toFixed(0)}/s, proxy ${r.proxyPorSegundo.toFixed(0)}/s, direct client ${diretoPorSegundo.toFixed(0)}/s`);
+  console.log(`  added at p50: ${r.somado.toFixed(3)} ms; target <= ${ALVO_P50} ms: ${r.somado <= ALVO_P50 ? 'met' : 'NOT met'}`);
+  console.log(`  of which the upstream's own round trip (direct client, p50): ${d.ida.toFixed(3)} ms`);
+  console.log(`${FLUXOS} concurrent streams, ${N} fetches (median of 3 runs)`);
+  console.log(`  static file ${r.estaticoPorSegundo.toFixed(0)}/s, proxy ${r.proxyPorSegundo.toFixed(0)}/s, direct client ${d.porSegundo.toFixed(0)}/s`);
   console.log(`  proxy / direct ${razao.toFixed(2)}×; target >= ${ALVO_VAZAO}×: ${razao >= ALVO_VAZAO ? 'met' : 'NOT met'}`);
-  console.log(`  proxy / static file ${(r.proxyPorSegundo / r.estaticoPorSegundo).toFixed(2)}×`);
+  console.log(`  proxy / static file ${(r.proxyPorSegundo / r.estaticoPorSegundo).toFixed(2)}×; static file / direct ${(r.estaticoPorSegundo / d.porSegundo).toFixed(2)}× (the window's own ceiling)`);
 } finally {
   await u.close();
   rmSync(conteudo, { recursive: true, force: true });

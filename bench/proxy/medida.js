@@ -1,12 +1,16 @@
 // Times the page's own requests in the window: a static file the program serves itself (no
 // upstream) and /api/echo through the proxy to a loopback upstream, one after the other and in
 // concurrent streams, then posts the figures to /api/bench. The window's clock ticks in whole
-// milliseconds, so the p50 comes from the mean of each run of LOTE consecutive fetches; the p99
-// is taken per fetch, to that tick.
+// milliseconds, so sequential times are taken over runs of LOTE consecutive fetches, the two
+// kinds alternating run by run so that both see the same machine; the p99 is taken per fetch,
+// to that tick.
 const N = 2000;
-const LOTE = 10;
+const LOTE = 20;
 const FLUXOS = 8;
-const AQUECIMENTO = 200;
+// Until the upstream's and the page's code are compiled and every connection is open: fewer
+// left the proxy's first thousand fetches measurably slower than its last.
+const AQUECIMENTO = 10000;
+const RODADAS = 3;
 
 /** p50 and p99 of a list of times in ms. */
 function quantis(tempos) {
@@ -35,10 +39,22 @@ async function sequencia(url, n) {
   return { tempos, lotes };
 }
 
-/** p50 from the runs' means, p99 per fetch. */
-async function mede(url) {
-  const { tempos, lotes } = await sequencia(url, N);
-  return { p50: quantis(lotes).p50, p99: quantis(tempos).p99 };
+/** p50 of each kind's run means, the p50 of the proxy's excess over the static run beside it,
+ * and each kind's p99 per fetch. */
+async function mede(estatico, proxy) {
+  const e = { tempos: [], lotes: [] };
+  const p = { tempos: [], lotes: [] };
+  const excessos = [];
+  for (let i = 0; i < N / LOTE; i++) {
+    for (const [url, soma] of [[estatico, e], [proxy, p]]) {
+      const { tempos, lotes } = await sequencia(url, LOTE);
+      soma.tempos.push(...tempos);
+      soma.lotes.push(...lotes);
+    }
+    excessos.push(p.lotes.at(-1) - e.lotes.at(-1));
+  }
+  const resumo = (x) => ({ p50: quantis(x.lotes).p50, p99: quantis(x.tempos).p99 });
+  return { estatico: resumo(e), proxy: resumo(p), somado: quantis(excessos).p50 };
 }
 
 /** Requests per second of `n` fetches of `url` shared among `fluxos` concurrent sequences. */
@@ -48,15 +64,23 @@ async function vazao(url, n, fluxos) {
   return n / ((performance.now() - inicio) / 1000);
 }
 
+/** The median of RODADAS throughput runs of each kind, the kinds alternating. */
+async function vazoes(estatico, proxy) {
+  const e = [];
+  const p = [];
+  for (let i = 0; i < RODADAS; i++) {
+    e.push(await vazao(estatico, N, FLUXOS));
+    p.push(await vazao(proxy, N, FLUXOS));
+  }
+  return { estaticoPorSegundo: quantis(e).p50, proxyPorSegundo: quantis(p).p50 };
+}
+
 let resultado;
 try {
-  await sequencia('./eco.json', AQUECIMENTO);
-  await sequencia('/api/echo', AQUECIMENTO);
+  for (const url of ['./eco.json', '/api/echo']) await vazao(url, AQUECIMENTO, FLUXOS);
   resultado = {
-    estatico: await mede('./eco.json'),
-    proxy: await mede('/api/echo'),
-    estaticoPorSegundo: await vazao('./eco.json', N, FLUXOS),
-    proxyPorSegundo: await vazao('/api/echo', N, FLUXOS),
+    ...(await mede('./eco.json', '/api/echo')),
+    ...(await vazoes('./eco.json', '/api/echo')),
   };
 } catch (e) {
   resultado = { erro: String(e) };

@@ -330,7 +330,8 @@ TEST_F(ProxyTest, EventStreamReachesThePageChunkByChunk) {
         resto += w.pedacos[i];
     }
     EXPECT_EQ(resto, grande);
-    EXPECT_EQ(w.descargas, int(w.pedacos.size()));  // one flush per piece
+    // One flush for the status, so the page's stream opens at once, then one per piece.
+    EXPECT_EQ(w.descargas, int(w.pedacos.size()) + 1);
 }
 
 TEST_F(ProxyTest, APageThatGoesAwayEndsTheUpstreamRequest) {

@@ -29,7 +29,9 @@ test('the web view serves what the game relies on through the asset handler', as
   assert.equal(achados.externo, false, 'foreign connect-src is refused');
   assert.equal(achados.uuid, true, 'secure context');
   assert.equal(achados.eco, true, 'a 100 kB POST body arrives whole');
-  assert.deepEqual(achados.cortado, [200, 'erro'], "a cut answer fails the page's read of its body");
+  assert.deepEqual(achados.cortado, [200, 'erro', 200, 'erro'], "a cut answer fails the page's read of its body");
+  assert.equal(achados.grande, 210_000, 'a long answer arrives whole');
+  assert.deepEqual(achados.cabeca, [200, 'text/javascript', ''], 'HEAD gets the headers only');
   // Six requests of 600 ms each: together they take about one, in series six.
   assert.ok(achados.paralelo < 2400, `six slow requests took ${achados.paralelo} ms`);
   assert.deepEqual(achados.eventos, ['1', '2', '3'], 'each event arrives while the stream is open');

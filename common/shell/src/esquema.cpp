@@ -151,22 +151,38 @@ struct Inicio {
     GRef<WebKitURISchemeRequest> pedido;
     int status = 0;
     http::Cabecalhos cabecalhos;
-    int leitura = -1;  // read end of the body pipe, handed to WebKit; -1 when the pipe failed
+    // The body: either whole, or the read end of a pipe the worker keeps writing.
+    std::optional<std::string> inteiro;
+    int leitura = -1;  // -1 with no `inteiro`: the pipe failed
     gint64 tamanho = -1;
     std::shared_ptr<Corte> corte;
 };
 
+GInputStream* fluxoDoCorpo(Inicio& inicio) {
+    if (inicio.inteiro) {
+        auto* texto = new std::string(std::move(*inicio.inteiro));
+        GBytes* bytes = g_bytes_new_with_free_func(
+            texto->data(), texto->size(), [](gpointer t) { delete static_cast<std::string*>(t); },
+            texto);
+        GInputStream* fluxo = g_memory_input_stream_new_from_bytes(bytes);
+        g_bytes_unref(bytes);
+        return fluxo;
+    }
+    GInputStream* fluxo = fluxoCortavel(inicio.leitura, std::move(inicio.corte));
+    inicio.leitura = -1;
+    return fluxo;
+}
+
 gboolean respondeNoPrincipal(gpointer dados) {
     auto* inicio = static_cast<Inicio*>(dados);
-    if (inicio->leitura < 0) {
+    if (!inicio->inteiro && inicio->leitura < 0) {
         GError* erro =
             g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, "sem pipe para a resposta");
         webkit_uri_scheme_request_finish_error(inicio->pedido.get(), erro);
         g_error_free(erro);
         return G_SOURCE_REMOVE;
     }
-    GRef<GInputStream> stream(fluxoCortavel(inicio->leitura, std::move(inicio->corte)));
-    inicio->leitura = -1;
+    GRef<GInputStream> stream(fluxoDoCorpo(*inicio));
     GRef<WebKitURISchemeResponse> resposta(
         webkit_uri_scheme_response_new(stream.get(), inicio->tamanho));
     webkit_uri_scheme_response_set_status(resposta.get(), inicio->status, nullptr);
@@ -196,7 +212,11 @@ std::optional<gint64> comprimento(std::string_view texto) {
     return n;
 }
 
-// Writes the answer into a pipe whose read end WebKit consumes on the main thread.
+// An answer that ends within this size is held until it ends and handed over whole: one wake of
+// the main thread and no pipe. A longer one, or one the handler flushes, streams through a pipe.
+constexpr std::size_t kInteiroAte = 64 * 1024;
+
+// Writes the answer back to WebKit, whose reads of the body run on the main thread.
 class RespostaWebKit final : public http::Resposta {
   public:
     RespostaWebKit(GRef<WebKitURISchemeRequest> pedido, bool cabeca, GMainContext* principal,
@@ -208,6 +228,11 @@ class RespostaWebKit final : public http::Resposta {
 
     ~RespostaWebKit() override {
         escreveStatus(200);  // a handler that wrote nothing answers an empty 200
+        if (inicio_) {
+            inicio_->tamanho = static_cast<gint64>(retido_.size());
+            inicio_->inteiro = std::move(retido_);
+            entrega();
+        }
         if (escrita_ >= 0) close(escrita_);
     }
 
@@ -215,37 +240,68 @@ class RespostaWebKit final : public http::Resposta {
 
     void escreveStatus(int status) override {
         if (!pedido_) return;
-        auto inicio = std::make_unique<Inicio>();
-        inicio->pedido = std::move(pedido_);
-        inicio->status = status;
-        inicio->cabecalhos = cabecalhos_;
-        inicio->corte = corte_;
-        if (!cabeca_) {
-            inicio->tamanho = comprimento(cabecalhos_.primeiro("Content-Length")).value_or(-1);
-        } else {
-            inicio->tamanho = 0;  // a HEAD answer carries headers only
+        inicio_ = std::make_unique<Inicio>();
+        inicio_->pedido = std::move(pedido_);
+        inicio_->status = status;
+        inicio_->cabecalhos = cabecalhos_;
+        inicio_->corte = corte_;
+        if (cabeca_) {
+            inicio_->tamanho = 0;  // a HEAD answer carries headers only
+            inicio_->inteiro.emplace();
+            entrega();
+            return;
         }
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) == 0) {
-            inicio->leitura = fds[0];
-            escrita_ = fds[1];
-            // Non-blocking, so a full pipe nobody reads any more cannot hold a worker forever.
-            fcntl(escrita_, F_SETFL, O_NONBLOCK);
-            if (cabeca_) {
-                close(escrita_);
-                escrita_ = -1;
-            }
-        } else {
-            loga(std::string("pipe da resposta: ") + g_strerror(errno));
-            parada_.request_stop();
-        }
-        g_main_context_invoke_full(principal_, G_PRIORITY_DEFAULT, respondeNoPrincipal,
-                                   inicio.release(), soltaInicio);
+        inicio_->tamanho = comprimento(cabecalhos_.primeiro("Content-Length")).value_or(-1);
     }
 
     bool escreve(std::string_view dados) override {
         escreveStatus(200);
         if (cabeca_) return true;
+        if (inicio_) {
+            if (retido_.size() + dados.size() <= kInteiroAte) {
+                retido_ += dados;
+                return true;
+            }
+            abrePipe();
+        }
+        return escrevePipe(dados);
+    }
+
+    void descarrega() override {
+        if (inicio_) abrePipe();
+    }
+
+    void corta() override {
+        escreveStatus(200);
+        if (inicio_) abrePipe();
+        corte_->cortado = true;
+        if (escrita_ >= 0) close(escrita_);
+        escrita_ = -1;
+    }
+
+  private:
+    void entrega() {
+        g_main_context_invoke_full(principal_, G_PRIORITY_DEFAULT, respondeNoPrincipal,
+                                   inicio_.release(), soltaInicio);
+    }
+
+    // Hands the answer over as a stream, starting with what was held back.
+    void abrePipe() {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) == 0) {
+            inicio_->leitura = fds[0];
+            escrita_ = fds[1];
+            // Non-blocking, so a full pipe nobody reads any more cannot hold a worker forever.
+            fcntl(escrita_, F_SETFL, O_NONBLOCK);
+        } else {
+            loga(std::string("pipe da resposta: ") + g_strerror(errno));
+            parada_.request_stop();
+        }
+        entrega();
+        escrevePipe(std::exchange(retido_, {}));
+    }
+
+    bool escrevePipe(std::string_view dados) {
         while (!dados.empty()) {
             if (escrita_ < 0) return false;
             const auto n = ::write(escrita_, dados.data(), dados.size());
@@ -268,22 +324,13 @@ class RespostaWebKit final : public http::Resposta {
         return true;
     }
 
-    // The pipe holds no buffer of ours: every write is already on its way.
-    void descarrega() override {}
-
-    void corta() override {
-        escreveStatus(200);
-        corte_->cortado = true;
-        if (escrita_ >= 0) close(escrita_);
-        escrita_ = -1;
-    }
-
-  private:
     GRef<WebKitURISchemeRequest> pedido_;
     bool cabeca_;
     GMainContext* principal_;
     std::stop_source parada_;
     http::Cabecalhos cabecalhos_;
+    std::unique_ptr<Inicio> inicio_;  // status given, answer not yet handed to the main thread
+    std::string retido_;              // body held back while `inicio_` waits
     int escrita_ = -1;
     std::shared_ptr<Corte> corte_ = std::make_shared<Corte>();
 };

@@ -9,8 +9,9 @@
 namespace vh::shell {
 
 // Serves the custom scheme: each request of the page goes to the asset handler on a worker
-// thread, and its answer streams back through a pipe, so event streams reach the page chunk by
-// chunk. Must outlive every web view of the context it is registered on.
+// thread. A short answer reaches the page whole when its handler ends; a long or flushed one
+// streams back through a pipe, so event streams reach the page chunk by chunk. Must outlive every
+// web view of the context it is registered on.
 class Esquema {
   public:
     explicit Esquema(http::Manipulador ativos);

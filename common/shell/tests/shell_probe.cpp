@@ -35,13 +35,20 @@ try {
   const r = await fetch('/eco', { method: 'POST', body: corpo, headers: { 'Content-Type': 'text/plain' } });
   achados.eco = (await r.text()) === String(corpo.length);
 } catch (e) { achados.eco = String(e); }
-const cortado = await fetch('/cortado');
-try {
-  await cortado.text();
-  achados.cortado = [cortado.status, 'inteiro'];
-} catch {
-  achados.cortado = [cortado.status, 'erro'];
+// Cut after a flush, and cut while the answer was still held back whole.
+achados.cortado = [];
+for (const url of ['/cortado', '/cortado?retido']) {
+  const r = await fetch(url);
+  try {
+    await r.text();
+    achados.cortado.push(r.status, 'inteiro');
+  } catch {
+    achados.cortado.push(r.status, 'erro');
+  }
 }
+achados.grande = (await (await fetch('/grande')).text()).length;
+const cabeca = await fetch('/util.js', { method: 'HEAD' });
+achados.cabeca = [cabeca.status, cabeca.headers.get('Content-Type'), await cabeca.text()];
 const inicio = performance.now();
 await Promise.all([1, 2, 3, 4, 5, 6].map(() => fetch('/lento').then((r) => r.text())));
 achados.paralelo = performance.now() - inicio;
@@ -92,8 +99,12 @@ int main() {
         } else if (p.caminho == "/cortado") {
             c.define("Content-Type", "application/json");
             r.escreve("{\"parte\":");
-            r.descarrega();
+            if (p.consulta != "retido") r.descarrega();
             r.corta();
+        } else if (p.caminho == "/grande") {
+            // Past what is held back whole, without a flush: it must stream, all of it.
+            for (int i = 0; i < 3; ++i)
+                r.escreve(std::string(70'000, 'g'));
         } else if (p.caminho == "/lento") {
             std::this_thread::sleep_for(std::chrono::milliseconds(600));
             r.escreve("ok");

@@ -59,6 +59,7 @@ class Repasse final : public net::Recebedor {
         }
         evento_ = cabecalhos.primeiro("Content-Type").starts_with("text/event-stream");
         w_.escreveStatus(status);
+        if (evento_) w_.descarrega();  // the page's stream opens now, not with its first event
         return true;
     }
 
