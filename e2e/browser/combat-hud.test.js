@@ -37,6 +37,11 @@ test('combat sheet beside a wide window, skill bar during a fight, details panel
   const caixa = await ficha.boundingBox();
   const cliente = await pagina.locator('.cliente').boundingBox();
   assert.ok(caixa.x >= 8 && caixa.x + caixa.width <= cliente.x - 19, `left of the client with its gap: ${JSON.stringify(caixa)}`);
+  // While another character is being chosen the sheet of this one steps aside.
+  await pagina.click('#bt-chars');
+  await ficha.waitFor({ state: 'hidden' });
+  await pagina.getByRole('button', { name: 'Voltar ao jogo' }).click();
+  await ficha.waitFor({ state: 'visible' });
 
   // At level 12 the third slot waits for level 15.
   assert.deepEqual(await pagina.$$eval('.sk-tecla', (t) => t.map((e) => e.textContent)), ['A', '1', '2', '3']);
