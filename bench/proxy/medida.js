@@ -7,8 +7,8 @@
 const N = 2000;
 const LOTE = 20;
 const FLUXOS = 8;
-// Until the upstream's and the page's code are compiled and every connection is open: fewer
-// left the proxy's first thousand fetches measurably slower than its last.
+// With a few hundred fetches of warm-up the upstream was still compiling its handler, and the
+// proxy's first runs measured slower than its last.
 const AQUECIMENTO = 10000;
 const RODADAS = 3;
 
