@@ -1,4 +1,17 @@
-// Latency percentiles of a synchronous call, after a short warm-up.
+// Quantiles of measured times, and the latency percentiles of a synchronous call. Plain module:
+// the proxy bench's page loads it too.
+
+/**
+ * The `q` quantile (0..1) of a list of numbers, by rank: no interpolation.
+ * @param {number[]} valores
+ * @param {number} q
+ */
+export function quantil(valores, q) {
+  const v = [...valores].sort((a, b) => a - b);
+  return v[Math.min(v.length - 1, Math.floor(q * v.length))];
+}
+
+/** Latency percentiles of a synchronous call, after a short warm-up. */
 
 /**
  * @param {() => unknown} fn
@@ -13,7 +26,5 @@ export function percentis(fn, voltas) {
     fn();
     tempos.push(Number(process.hrtime.bigint() - t) / 1e6);
   }
-  tempos.sort((a, b) => a - b);
-  const p = (q) => tempos[Math.min(tempos.length - 1, Math.floor(q * tempos.length))];
-  return { p50: p(0.5), p99: p(0.99) };
+  return { p50: quantil(tempos, 0.5), p99: quantil(tempos, 0.99) };
 }

@@ -24,6 +24,7 @@ const ALVO_VAZAO = 0.9;
 function pasta() {
   const p = mkdtempSync(join(tmpdir(), 'vh-proxy-bench-'));
   for (const f of ['index.html', 'medida.js']) cpSync(join(RAIZ, 'bench/proxy', f), join(p, f));
+  cpSync(join(RAIZ, 'bench/percentis.js'), join(p, 'percentis.js'));
   writeFileSync(join(p, 'eco.json'), ECO);
   return p;
 }

@@ -18,6 +18,7 @@ import { criaPersonagens } from '../server/game/characters.js';
 import { criaSessoes } from '../server/sessions.js';
 import { abreBanco } from '../server/storage/database.js';
 import { editaSave } from '../server/tests/saves.js';
+import { quantil } from './percentis.js';
 
 const JOGADORES = 50;
 const PERIODO_MS = 250;
@@ -94,9 +95,8 @@ async function polla(url, cookies, periodo, ate, fn = sync) {
 }
 
 function quantis(tempos) {
-  const t = tempos.map((p) => p.ms).sort((a, b) => a - b);
-  const q = (p) => t[Math.min(t.length - 1, Math.floor(p * t.length))];
-  return { n: t.length, p50: q(0.5), p99: q(0.99), max: t.at(-1) };
+  const t = tempos.map((p) => p.ms);
+  return { n: t.length, p50: quantil(t, 0.5), p99: quantil(t, 0.99), max: quantil(t, 1) };
 }
 const mostra = (q) => `p50 ${q.p50.toFixed(2)} ms, p99 ${q.p99.toFixed(2)} ms, max ${q.max.toFixed(2)} ms (${q.n} polls)`;
 

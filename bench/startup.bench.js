@@ -13,6 +13,7 @@ import { startKeyring } from '../e2e/support/keyring.js';
 import { escutaLocal } from '../e2e/support/loopback.js';
 import { encerra } from '../e2e/support/processos.js';
 import { startXvfb } from '../e2e/support/xvfb.js';
+import { quantil } from './percentis.js';
 
 const BIN = fileURLToPath(new URL('../build/bin/', import.meta.url));
 const RODADAS = Number(process.env.RODADAS ?? 5);
@@ -76,10 +77,7 @@ async function pssKiB(pid) {
   }
 }
 
-const mediana = (valores) => {
-  const v = [...valores].sort((a, b) => a - b);
-  return v[Math.floor(v.length / 2)];
-};
+const mediana = (valores) => quantil(valores, 0.5);
 
 const x = await startXvfb();
 const chaveiro = await startKeyring();

@@ -3,9 +3,9 @@
 // client of that upstream pays, and its requests per second FLUXOS at a time (median of 3 runs).
 // Usage: node direto.js ORIGIN N FLUXOS
 import { Agent, get } from 'node:http';
+import { quantil } from '../percentis.js';
 
 const [origem, n, fluxos] = [process.argv[2], Number(process.argv[3]), Number(process.argv[4])];
-const mediana = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const agente = new Agent({ keepAlive: true, maxSockets: fluxos });
 
 const um = () =>
@@ -33,4 +33,4 @@ for (let i = 0; i < 3; i++) {
   vazoes.push(n / ((performance.now() - inicio) / 1000));
 }
 agente.destroy();
-console.log(JSON.stringify({ ida: mediana(idas), porSegundo: mediana(vazoes) }));
+console.log(JSON.stringify({ ida: quantil(idas, 0.5), porSegundo: quantil(vazoes, 0.5) }));

@@ -4,6 +4,8 @@
 // milliseconds, so sequential times are taken over runs of LOTE consecutive fetches, the two
 // kinds alternating run by run so that both see the same machine; the p99 is taken per fetch,
 // to that tick.
+import { quantil } from './percentis.js';
+
 const N = 2000;
 const LOTE = 20;
 const FLUXOS = 8;
@@ -12,12 +14,6 @@ const FLUXOS = 8;
 const AQUECIMENTO = 10000;
 const RODADAS = 3;
 
-/** p50 and p99 of a list of times in ms. */
-function quantis(tempos) {
-  const ordenados = [...tempos].sort((a, b) => a - b);
-  const q = (p) => ordenados[Math.min(ordenados.length - 1, Math.floor(p * ordenados.length))];
-  return { p50: q(0.5), p99: q(0.99) };
-}
 
 /** Times `n` fetches of `url`, each started when the previous body has been read. */
 async function sequencia(url, n) {
@@ -53,8 +49,8 @@ async function mede(estatico, proxy) {
     }
     excessos.push(p.lotes.at(-1) - e.lotes.at(-1));
   }
-  const resumo = (x) => ({ p50: quantis(x.lotes).p50, p99: quantis(x.tempos).p99 });
-  return { estatico: resumo(e), proxy: resumo(p), somado: quantis(excessos).p50 };
+  const resumo = (x) => ({ p50: quantil(x.lotes, 0.5), p99: quantil(x.tempos, 0.99) });
+  return { estatico: resumo(e), proxy: resumo(p), somado: quantil(excessos, 0.5) };
 }
 
 /** Requests per second of `n` fetches of `url` shared among `fluxos` concurrent sequences. */
@@ -72,7 +68,7 @@ async function vazoes(estatico, proxy) {
     e.push(await vazao(estatico, N, FLUXOS));
     p.push(await vazao(proxy, N, FLUXOS));
   }
-  return { estaticoPorSegundo: quantis(e).p50, proxyPorSegundo: quantis(p).p50 };
+  return { estaticoPorSegundo: quantil(e, 0.5), proxyPorSegundo: quantil(p, 0.5) };
 }
 
 let resultado;

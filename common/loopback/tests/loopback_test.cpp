@@ -118,6 +118,14 @@ vh::http::Manipulador segura(std::shared_ptr<Compartilhado> c) {
     };
 }
 
+// What a new client gets for a plain request, within 2 s; empty when nothing came.
+std::string respostaDeOutro(ServidorEmTeste& s) {
+    ClienteCru outro(s.servidor->porta());
+    if (!outro.get("/api/status")) return {};
+    auto r = outro.le(2s);
+    return r ? r->corpo : std::string();
+}
+
 template <class Condicao>
 bool ate(Condicao condicao, std::chrono::milliseconds prazo = 5s) {
     const auto limite = std::chrono::steady_clock::now() + prazo;
@@ -154,11 +162,7 @@ TEST(Loopback, OpenEventStreamsLeaveRoomForOtherRequests) {
         ASSERT_TRUE(fluxos.back()->get("/eventos"));
     }
     ASSERT_TRUE(ate([&] { return compartilhado->iniciados == 50; }));
-    ClienteCru outro(s.servidor->porta());
-    ASSERT_TRUE(outro.get("/api/status"));
-    auto r = outro.le(2s);
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->corpo, "ok");
+    EXPECT_EQ(respostaDeOutro(s), "ok");
 }
 
 TEST(Loopback, AbandonedRequestsStopTheirHandlersAndFreeTheirConnections) {
@@ -171,11 +175,7 @@ TEST(Loopback, AbandonedRequestsStopTheirHandlersAndFreeTheirConnections) {
     }  // each client goes away without waiting for its answer
     EXPECT_TRUE(ate([&] { return compartilhado->parados == 40; }, 3s))
         << compartilhado->parados << " of 40 handlers were told";
-    ClienteCru outro(s.servidor->porta());
-    ASSERT_TRUE(outro.get("/api/status"));
-    auto r = outro.le(2s);
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->corpo, "ok");
+    EXPECT_EQ(respostaDeOutro(s), "ok");
 }
 
 TEST(Loopback, PathsAndBodiesReachTheHandlerAsSent) {
